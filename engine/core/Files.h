@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Finds the game's files through a list of search paths. Any thread may call these.
+namespace engine::files {
+
+/// The folder of the running program.
+std::filesystem::path programDirectory();
+/// The built content beside the program: `build/assets` for a program in `build/<preset>/bin`.
+std::filesystem::path packagedAssets();
+
+/// Starts as just the packaged assets.
+std::vector<std::string> searchPaths();
+void setSearchPaths(std::vector<std::string> paths);
+
+/// Where the game keeps its own files; ends in a slash.
+std::string writablePath();
+/// Also makes the folder.
+void setWritablePath(const std::filesystem::path& path);
+
+/// The first file of this name in the search paths. An absolute name stands for itself.
+std::optional<std::filesystem::path> resolve(std::string_view name);
+bool exists(std::string_view name);
+std::optional<std::string> read(std::string_view name);
+
+/// Replaces a file so that a crash at any moment leaves either the old or the new content.
+bool writeAtomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace engine::files

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Dictionary.h"
+#include "engine/core/Files.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Property.h"
+#include "engine/core/PropertyList.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Settings.h"
+#include "tests/support/Support.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Thing : public Ref {
+    CREATABLE(Thing);
+    PROPERTY(RefPtr<Thing>, Part);
+};
+
+TEST(Ref, ACreatedObjectLivesToTheEndOfTheFrameUnlessHeld) {
+    const WeakRef<Thing> loose = Thing::create();
+    RefPtr<Thing> held = Thing::create();
+    held->setPart(Thing::create());
+    const WeakRef<Thing> part = held->getPart();
+    EXPECT_TRUE(loose);
+    drainAutoreleasePool();
+    EXPECT_FALSE(loose);
+    EXPECT_TRUE(part);
+    held = nullptr;
+    EXPECT_FALSE(part);
+}
+
+TEST(Dictionary, AReplacedKeyMovesToTheEnd) {
+    Dictionary<int, Thing> things;
+    for (int key : {3, 1, 2, 3}) things.set(key, Thing::create());
+    things.erase(1);
+    const auto copy = things;
+    things.clear();
+    EXPECT_THAT(copy.keys(), ElementsAre(2, 3));
+    EXPECT_EQ(copy.get(1), nullptr);
+}
+
+TEST(NotificationCenter, InMidDispatchARemovedObserverIsSkippedAndAnAddedOneWaits) {
+    NotificationCenter center;
+    std::string calls;
+    Subscription second, third;
+    const Subscription first = center.observe("n", [&](Ref*) {
+        calls += '1';
+        second.reset();
+        if (!third.isActive()) third = center.observe("n", [&](Ref*) { calls += '3'; });
+    });
+    second = center.observe("n", [&](Ref*) { calls += '2'; });
+    center.post("n");
+    center.post("n");
+    EXPECT_EQ(calls, "113");
+}
+
+TEST(Scheduler, TimersFireAtMostOnceAFrameAndKeepTime) {
+    Scheduler scheduler;
+    int ticks = 0;
+    int onces = 0;
+    const Timer ticker = scheduler.every(1, [&](float) { ++ticks; });
+    const Timer once = scheduler.once(0, [&](float) { ++onces; });
+    EXPECT_EQ(onces, 0);
+    for (int frame = 0; frame < 600; ++frame) scheduler.update(1.f / 60);
+    EXPECT_EQ(ticks, 10);
+    scheduler.update(5);
+    EXPECT_EQ(ticks, 11);
+    scheduler.setTimeScale(2);
+    scheduler.update(0.5f);
+    EXPECT_EQ(ticks, 12);
+    EXPECT_EQ(onces, 1);
+}
+
+TEST(Settings, SurviveARestartAndADamagedFileIsSetAside) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const auto file = folder.path() / "settings.json";
+    Settings settings;
+    settings.open(file);
+    settings.setFloat("speed", 1.5f);
+    settings.setString("name", "悟空\"");
+    settings.flush();
+    settings.open(file);
+    EXPECT_EQ(settings.getFloat("speed"), 1.5f);
+    EXPECT_EQ(settings.getString("name"), "悟空\"");
+
+    folder.write("settings.json", "{\"speed\": ");
+    settings.open(file);
+    EXPECT_EQ(settings.getInt("speed", 7), 7);
+    EXPECT_EQ(files::read("settings.json.damaged"), "{\"speed\": ");
+}
+
+TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    folder.write("good.plist",
+                 "<plist><dict><key>a</key><dict><key>b</key><real>2.5</real></dict></dict></plist>");
+    folder.write("bad.plist", "<plist><dict>\n<key>a</key>\n<colour/></dict></plist>");
+    EXPECT_EQ((*PropertyList::read("good.plist"))["a"]["b"].number(), 2.5f);
+    EXPECT_FALSE(PropertyList::read("bad.plist"));
+    EXPECT_FALSE(PropertyList::read("bad.plist"));
+    EXPECT_THAT(log.faults, ElementsAre(HasSubstr("bad.plist:3")));
+}
+
+}  // namespace
+}  // namespace engine

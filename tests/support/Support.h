@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace support {
+
+/// A temporary folder that stands in front of the search paths for as long as it exists.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& content) const;
+
+private:
+    std::filesystem::path path_;
+    std::vector<std::string> formerSearchPaths_;
+};
+
+/// Collects the log for as long as it exists.
+class CapturedLog {
+public:
+    CapturedLog();
+    ~CapturedLog();
+    std::vector<std::string> lines;
+    /// The content faults among the lines.
+    std::vector<std::string> faults;
+};
+
+/// Runs scheduler frames of 1/60 s until the condition holds; false after `realSeconds`.
+bool pumpUntil(const std::function<bool()>& condition, double realSeconds = 20);
+
+}  // namespace support
