@@ -116,7 +116,7 @@ def dragon(look):
     antler = cord("M0-15Q-4-32-20-40M-5-28L-1-40M-12-35L-22-31", GOLD, 2.8)
     return (mane + place(antler, 10, 0) + strip(look.hair, (16, 16, 12), (14, 27, 8), (6, 37, 0))
             + piece("M-16-8C-10-22 10-22 15-9L27-6C30-13 39-9 37 0L35 6L13 8L32 13L29 19L6 19C-8 22-19 10-16-8Z",
-                    look.skin, "scales") + fill("M35 6L13 8L32 13Z", "#7a1c1c") + _fangs((31, 6, 6), (23, 7, 4))
+                    lighter(look.skin, .2)) + fill("M35 6L13 8L32 13Z", "#7a1c1c") + _fangs((31, 6, 6), (23, 7, 4))
             + antler + _round_eye(8, -6) + disc(32, -4, 1.4, INK) + cord("M30 1C46 4 34 22 44 28", GOLD, .9))
 
 

@@ -10,6 +10,7 @@ from .pen import box, disc, fill, glow, line, oval, place, polyline, taper, wash
 
 WIDTH, HEIGHT = 960, 540
 GROUND_LINE = 205  # Above the feet of the farthest row of fighters.
+LOW_HORIZON = 430
 VERMILION, GOLD, BONE = "#b5402e", "#e2b755", "#e6dfc8"
 
 
@@ -86,12 +87,12 @@ def flame(outer, inner):
 class Landscape:
     """One painting. Each public method is a motif and returns its SVG."""
 
-    def __init__(self, mood, seed, grounded):
+    def __init__(self, mood, seed, horizon):
         self.mood = MOODS[mood]
         self.dice = random.Random(f"{mood}{seed}")
-        self.grounded = grounded
-        self.horizon = GROUND_LINE if grounded else 430
-        self.far = 0.7 if grounded else 1.15  # The scale of things on the horizon.
+        self.horizon = horizon
+        self.grounded = horizon < HEIGHT / 2
+        self.far = 0.7 if self.grounded else 1.15  # The scale of things on the horizon.
 
     def _between(self, low, high):
         return self.dice.uniform(low, high)
@@ -336,11 +337,12 @@ SCENERIES = {
 }
 
 
-def landscape(scenery="misty", mood=None, motifs=None, ground=False, seed=0):
+def landscape(scenery="misty", mood=None, motifs=None, ground=False, seed=0, horizon=None):
     """A 960 x 540 painting of a named scenery, whose mood or motifs may be replaced."""
     usual_mood, usual_motifs = SCENERIES[scenery]
     wanted = set((motifs or usual_motifs).replace(",", " ").split()) | ({"ground"} if ground else set())
     if unknown := wanted - set(MOTIFS):
         raise ValueError(f"unknown motifs: {', '.join(sorted(unknown))}")
-    painting = Landscape(mood or usual_mood, f"{scenery}{seed}", "ground" in wanted)
+    horizon = horizon or (GROUND_LINE if "ground" in wanted else LOW_HORIZON)
+    painting = Landscape(mood or usual_mood, f"{scenery}{seed}", horizon)
     return painting.sky() + "".join(getattr(painting, motif)() for motif in MOTIFS if motif in wanted)

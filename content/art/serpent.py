@@ -6,7 +6,7 @@ from .pen import curve, line, place, polyline
 from .puppet import Limb, Look
 
 SERPENT_FRAME = (-170, -290, 340, 300)
-SERPENT_FACE = (-30, -262, 130, 130)
+SERPENT_FACE = (-22, -238, 96, 96)
 HIDE = "#41406e"
 # Where each neck ends, from the root of the necks; the farthest first.
 NECK_ENDS = ((-98, -116), (-62, -168), (-4, -194), (62, -176), (106, -122), (-46, -92), (104, -56), (18, -132), (44, -72))
@@ -15,6 +15,15 @@ NECK_ENDS = ((-98, -116), (-62, -168), (-4, -194), (62, -176), (106, -122), (-46
 def _coil(dye, *points):
     spine = polyline(curve([point[:2] for point in points[:-1]]))
     return strip(dye, *points, punch="scales") + line(spine, GOLD, 2.5, stroke_dasharray="1 7")
+
+
+def _loop(half):
+    """One turn of the coiled body, seen from the side."""
+    end = half - 18
+    return (piece(f"M{-end} -18Q0 0 {end} -18C{half + 8} -18 {half + 8} 16 {end} 20Q0 38 {-end} 20"
+                  f"C{-half - 8} 16 {-half - 8} -18 {-end} -18Z", HIDE, "scales", 1.8)
+            + strip(GOLD, (-end - 8, 14, 0), (-end / 2, 22, 8), (end / 2, 22, 8), (end + 8, 14, 0))
+            + rivet(-end, 0) + rivet(end, 0))
 
 
 def serpent_limbs():
@@ -28,7 +37,5 @@ def serpent_limbs():
         face = dragon(Look("dragon", "bare", skin, WHITE, skin=skin, hair=mane)) + rivet(-8, 6)
         parts += [Limb(f"neck{index}", "body", neck, 0, -56),
                   Limb(f"head{index}", f"neck{index}", place(face, scale=.92), x, y, 8)]
-    coils = (_coil(HIDE, (-76, -44, 0), (-52, -54, 34), (10, -52, 42), (62, -52, 34), (84, -40, 0))
-             + _coil(HIDE, (-112, -14, 0), (-80, -22, 38), (0, -18, 46), (84, -22, 38), (116, -12, 0))
-             + place(rivet(), -76, -24, 2) + place(rivet(), 4, -52, 2))
+    coils = "".join(place(_loop(half), 0, y) for half, y in ((112, -26), (92, -50), (66, -72)))
     return [*parts, Limb("coils", "body", coils)]

@@ -22,9 +22,11 @@ def _framed(body, w, h, radius, rim):
 
 
 @recipe
-def backdrop(w, h, scenery="misty", mood=None, motifs=None, ground=False, seed=0, dim=0, radius=0, rim=None):
+def backdrop(w, h, scenery="misty", mood=None, motifs=None, ground=False, seed=0, horizon=None, dim=0,
+             radius=0, rim=None):
     """An ink-wash landscape, cropped to fill the picture."""
-    painting = viewport(landscape(scenery, mood, motifs, ground, seed), (0, 0, WIDTH, HEIGHT), w, h, "slice")
+    painting = landscape(scenery, mood, motifs, ground, seed, horizon)
+    painting = viewport(painting, (0, 0, WIDTH, HEIGHT), w, h, "slice")
     return _framed(painting + (box(0, 0, w, h, color("night"), opacity=dim) if dim else ""), w, h, radius, rim)
 
 
