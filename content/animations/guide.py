@@ -10,7 +10,7 @@ FINGER = {"x": 30, "y": -30}
 armature(
     "common/quan.ExportJson", (0, -SIDE, SIDE, SIDE),
     [bone("ring", "ring 110", **RING), bone("echo", "ring 110", **RING),
-     bone("finger", "icon 76 name=pointing tone=cream", opacity=0, **FINGER)],
+     bone("finger", "icon 76 name=pointing tone=cream rotate=180", opacity=0, **FINGER)],
     movement("Z", 0.9, loop=True, finger=[
         key(0, opacity=255, ease="inout"), key(0.45, x=44, y=-44, ease="inout"), key(0.9, **FINGER)]),
     movement("o", 1.2, loop=True, ring=pop(0, 0.9, 0.4, 1.2), echo=pop(0.3, 1.2, 0.4, 1.2)))

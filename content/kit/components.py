@@ -46,7 +46,7 @@ def divider(x, y, w, name=""):
 
 def veil(name="Panel_black"):
     """Darkens the screen below and takes its touches. It is anchored at its centre, since dialogs scale it."""
-    return panel(name, CX, CY, WIDTH, HEIGHT, anchor=(0.5, 0.5), fill="#000000a8", touchable=True)
+    return panel(name, CX, CY, WIDTH, HEIGHT, anchor=(0.5, 0.5), fill="#00000099", touchable=True)
 
 
 def slab(name, x, y, w, h, *children, tone="lacquer", style="ornate", **attributes):
@@ -69,14 +69,16 @@ def close_button(name, x, y, **attributes):
 
 
 def _title(title, name, x, y, w):
-    """A ribbon with a label, or with the picture that `title` names."""
+    """A lettered ribbon. A `name` makes its text a label, or the picture that `title` names, for code to change."""
     if title is None:
         return None
+    if not name and not title.endswith(".png"):
+        return image("", draw(f"ribbon {w}x56", text=title), x, y)
     inscription = image(name, title, x, y + 2) if title.endswith(".png") else title_text(name, title, x, y + 2, fit=w - 116)
     return [image("", f"ribbon {w}x56", x, y), inscription]
 
 
-def dialog(title, w, h, *children, body="uiPanel", close="closeButton", veil_name="Panel_black", title_name="dialogTitle",
+def dialog(title, w, h, *children, body="uiPanel", close="closeButton", veil_name="Panel_black", title_name=None,
            tone="lacquer", x=CX, y=CY - 8):
     """A veil and a w x h body, from whose lower left the children are placed. None leaves a part out."""
     frame = slab(body, x, y, w, h, _title(title, title_name, w / 2, h - 8, min(320, w - 70)), *children,
@@ -85,7 +87,7 @@ def dialog(title, w, h, *children, body="uiPanel", close="closeButton", veil_nam
     return [veil(veil_name) if veil_name else None, frame]
 
 
-def screen(title, *children, backdrop="common/common_bg.png", back="backButton", title_name="screenTitle",
+def screen(title, *children, backdrop="common/common_bg.png", back="backButton", title_name=None,
            backdrop_name="backdrop"):
     """A backdrop and a top bar with the title at its left and the back button at its right; y < 480 is free."""
     middle = HEIGHT - _TOP_BAR / 2

@@ -5,7 +5,7 @@ from builder import ContentError
 PALETTE = {
     "paper": "#eadcb8", "cream": "#fff4d6", "ink": "#241a14", "mist": "#b9c2ab", "hill": "#3f5d5c",
     "lacquer": "#33211d", "night": "#16222b", "wood": "#6b4428", "bronze": "#a8743c", "silver": "#c5ced6",
-    "gold": "#e9b94f", "amber": "#c9822a", "vermilion": "#c8503a",
+    "gold": "#e9b94f", "amber": "#ad661c", "vermilion": "#c8503a",
     "red": "#962d22", "blue": "#23597a", "purple": "#5a3878", "green": "#1f6a4a", "teal": "#1f6668",
     "grey": "#6a6865", "white": "#ffffff", "black": "#000000",
     # Bright ones, for light and for text on lacquer.
