@@ -5,13 +5,14 @@ import random
 from dataclasses import dataclass
 
 from content.recipes.palette import darker, lighter, mix
+from content.recipes.strokes import CLOUD, CLOUD_CURLS
 
-from .pen import box, disc, fill, glow, line, oval, place, polyline, taper, washed
+from .pen import around, box, disc, fill, glow, line, oval, place, polyline, taper, washed
 
 WIDTH, HEIGHT = 960, 540
 GROUND_LINE = 205  # Above the feet of the farthest row of fighters.
 LOW_HORIZON = 430
-VERMILION, GOLD, BONE = "#b5402e", "#e2b755", "#e6dfc8"
+VERMILION, GOLD, BONE, BARK = "#b5402e", "#e2b755", "#e6dfc8", "#46292a"
 
 
 @dataclass(frozen=True)
@@ -71,10 +72,7 @@ def tower(storeys, half, wall, tiles, window):
 
 def cloud(paint, edge):
     """A curled, lucky cloud about 170 wide."""
-    outline = ("M-62 14C-84 14-82-14-60-12C-62-34-30-40-20-24C-12-48 28-44 28-18C44-26 58-14 54 0"
-               "C70 4 84 2 98-4C84 16 56 18 34 15C10 24-30 22-62 14Z")
-    curls = "M-20-24C-12-8-34 0-38-12C-38-18-30-18-29-14M28-18C26 2 0 2 0-14C2-22 12-20 12-14M-60-12C-48-8-50 6-60 3"
-    return fill(outline, paint, stroke=edge, stroke_width=1.5) + line(curls, edge, 1.5)
+    return place(fill(CLOUD, paint, stroke=edge, stroke_width=1.7) + line(CLOUD_CURLS, edge, 1.7), -85, -46, .85)
 
 
 def flame(outer, inner):
@@ -90,6 +88,7 @@ class Landscape:
     def __init__(self, mood, seed, horizon):
         self.mood = MOODS[mood]
         self.dice = random.Random(f"{mood}{seed}")
+        self.sun_x = self.dice.choice((270, 690, 750))
         self.horizon = horizon
         self.grounded = horizon < HEIGHT / 2
         self.far = 0.7 if self.grounded else 1.15  # The scale of things on the horizon.
@@ -119,9 +118,13 @@ class Landscape:
         return body
 
     def _range(self, count, height, half, colour, drop, trees=0):
-        return "".join(self._peak((i + self._between(.1, .9)) * WIDTH / count, self.horizon + drop,
-                                  half * self._between(.8, 1.3), height * self._between(.55, 1), colour, trees)
-                       for i in range(count))
+        body = ""
+        for index in range(count):
+            x, tall = (index + self._between(.1, .9)) * WIDTH / count, height * self._between(.6, 1.05)
+            if abs(x - self.sun_x) < 70:
+                tall = min(tall, self.horizon * .58 + drop)
+            body += self._peak(x, self.horizon + drop, half * self._between(.9, 1.5), tall, colour, trees)
+        return body
 
     def sky(self):
         return washed(_rectangle(0), (0, self.mood.sky), (round(self.horizon / HEIGHT, 2), self.mood.mist))
@@ -131,15 +134,15 @@ class Landscape:
                        for x, y in self._scatter(90, 0, self.horizon * .8))
 
     def sun(self):
-        x, y = self.dice.choice((270, 690, 750)), self.horizon * .27 + 12
+        x, y = self.sun_x, self.horizon * .27 + 12
         return glow(x, y, 150, 150, self.mood.sun, .35) + disc(x, y, 44 * self.far, self.mood.sun)
 
     def hills(self):
         mood, tall = self.mood, self.horizon
-        body = self._range(7, tall * 1.0, 105 * self.far, mix(mood.hill, mood.mist, .62), 30)
+        body = self._range(7, tall * 1.0, 125 * self.far, mix(mood.hill, mood.mist, .62), 30)
         body += self._range(5, tall * .72, 135 * self.far, mix(mood.hill, mood.mist, .32), 50, 2)
         body += "".join(glow(x, y, 260, 30, mood.mist, .8) for x, y in self._scatter(4, tall * .7, tall))
-        return body + self._range(4, tall * .5, 170 * self.far, mood.hill, 40 if self.grounded else 120, 4)
+        return body + self._range(4, tall * .5, 170 * self.far, mood.hill, 120 if tall >= LOW_HORIZON else 30, 4)
 
     def birds(self):
         x, y = self._between(330, 560), self.horizon * .22
@@ -278,7 +281,7 @@ class Landscape:
     def bamboo(self):
         body, leaf = "", "M0 0Q20-9 50 0Q20 7 0 0Z"
         for x, haze in ((104, .55), (868, .55), (62, .3), (905, .3), (20, 0), (944, 0)):
-            paint, foot = mix(self.mood.ink, self.mood.mist, haze), HEIGHT if not haze or not self.grounded else 225
+            paint, foot = mix(self.mood.ink, self.mood.mist, haze), HEIGHT if not haze or not self.grounded else self.horizon + 20
             stalk = ""
             for y in range(0, -foot - 40, -74):
                 stalk += fill(f"M-7 {y}Q-4 {y - 35} -7 {y - 70}H7Q4 {y - 35} 7 {y}Z", paint)
@@ -290,18 +293,20 @@ class Landscape:
         return body
 
     def peaches(self):
-        limbs = (((0, 8, 20), (12, -44, 13), (0, -84, 9), (22, -134, 1)), ((10, -50, 9), (54, -84, 6), (104, -96, 1)),
+        limbs = (((2, 4, 18), (12, -44, 13), (0, -84, 9), (22, -134, 1)), ((10, -50, 9), (54, -84, 6), (104, -96, 1)),
                  ((2, -76, 7), (-30, -102, 4), (-56, -108, 1)))
         body = ""
-        for x, size in ((250, .7), (730, .75), (44, 1.5), (920, 1.4)):
-            tree = glow(20, -112, 110, 56, "#f3b3b8", .8) + "".join(fill(taper(*limb), "#46292a") for limb in limbs)
+        for x, size in ((200, .6), (770, .62), (24, 1.35), (940, 1.3)):
+            tree = glow(0, 8, 60, 9, self.mood.ink, .35) + glow(20, -112, 110, 56, "#f3b3b8", .9)
+            tree += "".join(fill(taper(*limb), BARK) for limb in limbs) + fill("M-4-12Q-9 6-26 10H24Q12 4 14-12Z", BARK)
             for index in range(120):
                 angle, reach = self._between(0, math.tau), self.dice.random() ** .5
                 px, py = 22 + 88 * reach * math.cos(angle), -114 + 38 * reach * math.sin(angle)
-                tree += disc(px, py, self._between(2, 4.6), ("#f8d3d2", "#ee9aa6", "#fff0e6")[index % 3], opacity=.9)
+                bloom = around(disc(0, -2.4, 1.9, ("#f8d3d2", "#ee9aa6", "#fff0e6")[index % 3]), 5) + disc(0, 0, 1, "#d5606c")
+                tree += place(bloom, px, py, self._between(.55, 1.1), index * 17)
             tree += "".join(disc(px, py, 6, "#f58a62") + oval(px + 4, py - 6, 5, 2, "#4d7a45")
                             for px, py in ((-30, -88), (40, -92), (80, -80)))
-            foot = self.horizon + 20 * size if self.grounded else self.horizon + 80 * size
+            foot = self.horizon + size * (80 if self.horizon >= LOW_HORIZON else 16)
             body += place(tree, x, foot, size * self.far * 1.2, flip=x > 480)
         return body + self._flurry(30, "#f6bcc2")
 
@@ -317,8 +322,8 @@ class Landscape:
 
 
 # In painting order.
-MOTIFS = ("stars", "sun", "hills", "birds", "waterfall", "pagoda", "palace", "flames", "sea", "ground", "terrace",
-          "arena", "hall", "lanterns", "bones", "clouds", "pines", "peaches", "bamboo", "snow", "embers")
+MOTIFS = ("stars", "sun", "hills", "birds", "waterfall", "pagoda", "palace", "flames", "sea", "ground", "peaches",
+          "terrace", "arena", "hall", "lanterns", "bones", "clouds", "pines", "bamboo", "snow", "embers")
 
 SCENERIES = {
     "misty": ("day", "sun hills birds pagoda bamboo"),
