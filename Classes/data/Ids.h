@@ -26,7 +26,7 @@ enum : int { Stack = 1, Equipment };
 
 /// The `SubType` of a stackable item.
 namespace StackKind {
-enum : int { Material = 0, Usable };
+enum : int { Usable = 1, Material };
 }
 
 /// The `SubType` of equipment.

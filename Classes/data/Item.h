@@ -14,6 +14,7 @@ public:
         BlueSoul,
         PurpleSoul,
         StrengthenStone,
+        /// What strengthens an artifact, and what unseals it.
         BoostScroll,
         SpiritStone,
         ArtifactShard,
