@@ -45,11 +45,11 @@ enum class Text : int {
     NoStaminaPurchases = 181,
     ClearCooldown = 117,  // number
     RewardClaimed = 123,
-    GoldAmount = 126,  // text
-    YuanbaoAmount = 127,  // text
+    GoldAmount = 126,      // text
+    YuanbaoAmount = 127,   // text
     PrestigeAmount = 159,  // text
-    StaminaAmount = 160,  // text
-    OpensAtLevel = 176,  // number
+    StaminaAmount = 160,   // text
+    OpensAtLevel = 176,    // number
 
     // Signing in, the hub and the connection.
     AccountEmpty = 42,
@@ -71,8 +71,8 @@ enum class Text : int {
     NetworkError = 1095,
 
     // Heroes, bag and formation.
-    HeroesOwned = 3,  // number
-    TeamCount = 4,  // number, number
+    HeroesOwned = 3,         // number
+    TeamCount = 4,           // number, number
     FormationHeroIntro = 5,  // text, number
     LeaderMustStay = 6,
     TeamFull = 7,
@@ -80,7 +80,7 @@ enum class Text : int {
     SoldTitle = 23,
     SoldFor = 24,  // number
     NotEnoughMaterials = 25,
-    UnlockSlotsForGold = 75,  // number, number
+    UnlockSlotsForGold = 75,     // number, number
     UnlockSlotsForYuanbao = 76,  // number, number, number
     BagTidied = 114,
     BestGearEquipped = 115,
@@ -90,17 +90,17 @@ enum class Text : int {
     SuccessChance = 103,  // number
 
     // Refining and fusing.
-    RefineGain = 37,  // text, number
+    RefineGain = 37,     // text, number
     ConfirmFusion = 38,  // number
     NotEnoughShards = 39,
     ArtifactGained = 40,  // text
-    FusionRules = 41,  // number
+    FusionRules = 41,     // number
     RefineRules = 49,
     HeroWearsGear = 88,
     SmallPill = 1093,
 
     // The campaign.
-    SweepCost = 56,  // number
+    SweepCost = 56,   // number
     SweepTitle = 57,  // text
     SweepRound = 93,  // number
     MapLevelTooLow = 171,
@@ -117,20 +117,20 @@ enum class Text : int {
     FirstGourd = 61,
     LastGourd = 69,
     ConfirmFarSight = 70,  // number
-    SearchesLeft = 71,  // number
-    ConfirmCapture = 72,  // number
-    DemonGold = 73,  // number
-    DemonSouls = 74,  // number
+    SearchesLeft = 71,     // number
+    ConfirmCapture = 72,   // number
+    DemonGold = 73,        // number
+    DemonSouls = 74,       // number
     NoCatchesLeft = 129,
     NoSearchesLeft = 130,
     DemonSoulsHeld = 131,  // number
 
     // The escort.
     ConfirmEscortRefresh = 135,  // number
-    FreeRefreshes = 136,  // number
+    FreeRefreshes = 136,         // number
     NoEscortsLeft = 137,
     NoInterceptionsLeft = 139,
-    EscortMinutes = 140,  // number
+    EscortMinutes = 140,    // number
     InterceptionWon = 141,  // number
     InterceptionLost = 142,
     ConfirmSummon = 143,  // number
@@ -139,9 +139,9 @@ enum class Text : int {
     CheerBonus = 133,  // number
     NoCheersLeft = 134,
     BanquetStamina = 132,  // number
-    ConfirmShake = 121,  // number
+    ConfirmShake = 121,    // number
     NoShakesLeft = 124,
-    ShakesLeft = 128,  // number, number
+    ShakesLeft = 128,   // number, number
     ConfirmDraw = 118,  // number
     DuplicateHero = 119,
 
@@ -171,17 +171,17 @@ enum class Text : int {
     MailClaimed = 161,  // text
 
     // The treasure house, the shop, VIP and gift codes.
-    ConfirmExchange = 33,  // number, text
-    NotEnoughPrestige = 82,  // number
+    ConfirmExchange = 33,         // number, text
+    NotEnoughPrestige = 82,       // number
     NotEnoughPrestigeCoins = 83,  // number
-    NotEnoughSouls = 162,  // number
-    ConfirmHeroExchange = 163,  // number, text, text
-    ConfirmShopRefresh = 165,  // number
+    NotEnoughSouls = 162,         // number
+    ConfirmHeroExchange = 163,    // number, text, text
+    ConfirmShopRefresh = 165,     // number
     GiftCodeEmpty = 169,
     GiftCodeTooShort = 170,
-    VipGiftTitle = 177,  // number
+    VipGiftTitle = 177,    // number
     VipLevelTooLow = 178,  // number
-    PayToNextVip = 179,  // number
+    PayToNextVip = 179,    // number
 };
 
 }  // namespace tarno

@@ -3,7 +3,7 @@
 from builder import table
 from content.tables.heroes import FIGURES, attribute_at, fight_power
 from content.tables.lists import HP, TOP_LEVEL, entries, numbered
-from content.tables.skills import DAMAGE, skill_id
+from content.tables.skills import DAMAGE, SKILLS, skill_id
 
 NOBODY, LEFT, RIGHT = 0, 1, 2
 
@@ -32,10 +32,15 @@ def lost_duel(ours, theirs, blows):
     values.append(len(blows))
     for turn, share in enumerate(blows):
         attacker, target = (12, 22) if turn % 2 == 0 else (22, 12)
-        # attacker, damage over time, buffs gone, skill, is a combo, kind, targets
-        values += [attacker, 0, 0, skill_id(cast[attacker]), 0, DAMAGE, 1]
-        # target, buffs, hit, critical, parried, damage
-        values += [target, 0, 1, 0, 0, round(health[target] * share)]
+        skill, damage = SKILLS[cast[attacker]], round(health[target] * share)
+        # attacker, damage over time, buffs gone, skill, is a combo
+        values += [attacker, 0, 0, skill_id(cast[attacker]), int(skill.is_combo)]
+        if skill.is_combo:
+            # blows; for each: target, critical, parried, damage
+            values += [2, *[target, 0, 0, damage // 2] * 2]
+        else:
+            # kind, targets; target, buffs, hit, critical, parried, damage
+            values += [DAMAGE, 1, target, 0, 1, 0, 0, damage]
     # stars, victory, fighters whose health is listed
     return entries((*values, 0, 0, 0))
 
