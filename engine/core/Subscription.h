@@ -76,6 +76,13 @@ public:
         forEachEntry([&](Entry& entry) { visit(entry.value); });
     }
 
+    std::vector<std::shared_ptr<Entry>> activeEntries() {
+        sweep();
+        auto entries = entries_;
+        std::erase_if(entries, [](const auto& entry) { return !entry->active; });
+        return entries;
+    }
+
     template <class Predicate>
     void removeIf(Predicate&& matches) {
         forEachEntry([&](Entry& entry) { entry.active = !matches(entry.value); });
