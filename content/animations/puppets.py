@@ -8,6 +8,7 @@ from content.art.leather import DYES
 from content.art.pen import place
 from content.art.puppet import FRAME, limbs
 from content.kit import armature, bone, key, movement
+from content.tables.texts import LOADING_RUNNERS
 
 # Limbs are drawn larger than they are shown, so that they stay sharp when they turn.
 SHARPNESS = 1.5
@@ -64,15 +65,17 @@ def breathing(name, who, duration=2.4):
              movement(name, duration, tracks, loop=True))
 
 
-def running(name, who, duration=0.7):
+def running(who, duration=0.7):
     """A puppet that runs on a cloud."""
     parts = limbs(CAST[who])
     tracks = {**_swings(parts, duration, RUNNING), "stage": cycle(duration, "y", -72, 4, times=2),
               "cloud": cycle(duration, "y", -82, 2)}
     bones = [bone("cloud", "cloud 170x64 flip=true", y=-82), bone("stage", y=-72, rotation=5), *_puppet_bones(parts)]
-    armature(f"loading/{name}.ExportJson", (200, 230), bones, movement(name, duration, tracks, loop=True))
+    armature(f"loading/{who}.ExportJson", (200, 230), bones, movement(who, duration, tracks, loop=True))
 
 
 breathing("liliang", "zj_001")
 breathing("minjie", "zj_002")
 breathing("zhili", "zj_003")
+for runner in LOADING_RUNNERS:
+    running(runner)

@@ -64,7 +64,7 @@ class Show:
 
     def movement(self, events):
         duration = max(keys[-1]["t"] for keys in self.tracks.values())
-        return movement(self.name, max([duration, *(at + .2 for at, _ in events)]), self.tracks, events=events)
+        return movement(self.name, max([duration, *(at + .1 for at, _ in events)]), self.tracks, events=events)
 
 
 def slash(show, at, turn):
@@ -184,5 +184,3 @@ def ward(show, at, turn):
 # Each style plays one blow that lands at a given time.
 STYLES = {style.__name__: style for style in (slash, claw, smash, volley, meteor, throw, bolt, blaze, spikes, flood, gale,
                                               petals, drain, bloom, ward)}
-# These wield the skill's emblem; the others show it overhead, with a seal on the ground.
-WIELDING = ("smash", "throw")

@@ -1,4 +1,4 @@
-"""Landscapes and shadow puppets at any size."""
+"""Landscapes, shadow puppets and the tiles of items and skills, at any size."""
 
 from builder import ContentError, recipe
 from content.art.cast import CAST
@@ -8,6 +8,7 @@ from content.art.puppet import FRAME, assemble, face_view, limbs
 from content.art.serpent import SERPENT_FACE, SERPENT_FRAME, serpent_limbs
 
 from .palette import color, darker, mix
+from .strokes import emblem, shadowed
 
 SERPENT = "jiuying"
 
@@ -28,6 +29,13 @@ def backdrop(w, h, scenery="misty", mood=None, motifs=None, ground=False, seed=0
     painting = landscape(scenery, mood, motifs, ground, seed, horizon)
     painting = viewport(painting, (0, 0, WIDTH, HEIGHT), w, h, "slice")
     return _framed(painting + (box(0, 0, w, h, color("night"), opacity=dim) if dim else ""), w, h, radius, rim)
+
+
+@recipe
+def tile(w, h, icon, tone="red"):
+    """A gilt icon on lacquer that is lit from behind."""
+    lacquer = box(0, 0, w, h, darker(tone, .72)) + glow(w / 2, h * .42, w * .75, h * .75, darker(tone, .2))
+    return _framed(lacquer + shadowed(emblem(icon, w / 2, h / 2, min(w, h) * .78)), w, h, w / 10, None)
 
 
 def _puppet(who):
