@@ -16,7 +16,7 @@ ITEM_ICONS = {
     "sabre_frost": "crescent-blade", "crown_jade": "jewel-crown", "armour_frost": "breastplate", "boots_snow": "fur-boot",
     "spear_coral": "barbed-spear", "helm_pearl": "light-helm", "mail_scale": "scale-mail", "boots_tide": "boots",
     "sword_iron": "broadsword", "hat_straw": "asian-lantern", "robe_hemp": "kimono", "sandals_straw": "sandal",
-    "stone": "stone-block", "scroll_boost": "tied-scroll", "stone_spirit": "crystal-growth", "shard": "broken-pottery",
+    "stone": "crystal-growth", "scroll_boost": "tied-scroll", "stone_spirit": "floating-crystal", "shard": "crystal-cluster",
     "page": "folded-paper", "manual_novice": "book-cover", "manual_adept": "white-book", "manual_master": "spell-book",
     "manual_immortal": "book-aura", "pill_small": "round-potion", "pill_great": "potion-ball", "pill_golden": "magic-potion",
     **dict.fromkeys(("soul_white", "soul_green", "soul_blue", "soul_purple"), "spark-spirit"),

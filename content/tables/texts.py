@@ -12,7 +12,8 @@ table("loadHint", numbered((dict(Prompt=tip) for tip in (
     "Stuck? Strengthen your gear and raise your skills.",
     "Refining a hero returns souls, and its experience as elixirs.",
     "The peach banquet restores stamina for free.")), key="ID"))
-table("loadAnim", [dict(id=1, animStr="taiji")])
+LOADING_RUNNERS = ("wukong", "bajie", "wujing", "erlang")
+table("loadAnim", numbered(dict(animStr=name) for name in ("taiji", *LOADING_RUNNERS)))
 
 table("randomSurName", (dict(surname=name) for name in "Bai Chen Du Fang Gao Han Jiang Li Lin Lu Mei Qin Shen Su Tang Wei Xiao Ye Yun Zhao".split()))
 table("randomName", (dict(name=name) for name in "An Feng Hai Hua Jin Lan Lei Ling Long Ming Ning Qing Rui Shan Shuang Tian Xing Xue Yan Yu Yue".split()))
