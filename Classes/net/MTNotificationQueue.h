@@ -1,0 +1,29 @@
+#pragma once
+
+#include <mutex>
+
+#include "Prelude.h"
+
+namespace tarno {
+
+/// Carries notifications from the socket threads to the main thread.
+class MTNotificationQueue {
+public:
+    static MTNotificationQueue* sharedNotificationQueue();
+
+    /// Any thread may call it, and so may an observer.
+    void pushNotification(std::string name, RefPtr<Ref> object = nullptr);
+    /// Posts what has arrived, in order. The application calls it on the main thread every frame.
+    void postNotifications(float elapsed = 0);
+
+private:
+    struct Pending {
+        std::string name;
+        RefPtr<Ref> object;
+    };
+
+    std::mutex mutex_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace tarno
