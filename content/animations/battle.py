@@ -37,7 +37,8 @@ def _skill(look, name, hits):
     for turn, at in enumerate(blows):
         STYLES[look](show, at, turn)
     if look == MARKING:
-        show.add(show.emblem(64), .1, dict(y=CHEST, scale=.3), (.3, dict(scale=1.6)), (.3, dict(y=130, scale=1, rotation=360)))
+        show.add(show.emblem(64), .1, dict(y=CHEST, scale=.3), (.3, dict(scale=1.6)),
+                 (.3, dict(y=130, scale=1, rotation=360)))
     elif look not in WIELDING:
         show.sign(blows[-1])
     # The game hands over buffs only when the round carries some, so every skill may raise the event.
@@ -51,7 +52,8 @@ def _common():
     blow.add(blow.shape("slash", 150), 0, dict(x=-14, rotation=-80, scale=.6), (.13, dict(rotation=5, scale=1)),
              (.14, dict(rotation=35, opacity=0)))
     hit.impact(0, x=22, y=0, size=96)
-    parry.add(parry.emblem(76), 0, dict(x=-8, scale=.5), (.08, dict(scale=1.1)), (.14, dict(scale=1)), (.14, dict(opacity=0)))
+    parry.add(parry.emblem(76), 0, dict(x=-8, scale=.5), (.08, dict(scale=1.1)), (.14, dict(scale=1)),
+              (.14, dict(opacity=0)))
     parry.scatter(.04, x=-20, y=0, reach=60)
     prelude = Show("skillPreludeAnim", "gold")
     prelude.add(prelude.shape("seal", 130), 0, dict(x=-21, scale=.2, opacity=200), (.3, dict(scale=1, rotation=120)),
@@ -74,7 +76,8 @@ def _buff(name):
             first, *orbit = (dict(x=38 * math.cos(angle), y=104 + 10 * math.sin(angle), ease="linear")
                              for angle in (index * math.tau / 6 + step * .6 for step in range(18)))
             show.add(show.shape(shape, 22), 0, first, *((.09, pose) for pose in orbit), (.1, dict(opacity=0)))
-    show.add(show.emblem(48), 0, dict(y=CHEST, scale=.3), (.2, dict(scale=1)), (1, {}), (.3, dict(opacity=0, scale=1.3)))
+    show.add(show.emblem(48), 0, dict(y=CHEST, scale=.3), (.2, dict(scale=1)), (1, {}),
+             (.3, dict(opacity=0, scale=1.3)))
     armature(f"buffer/{name}.json", (140, 280), show.bones, show.movement([]))
 
 

@@ -48,7 +48,8 @@ def cycle(duration, name, rest, reach, delay=0.0, times=1):
 
 
 def _swings(parts, duration, swings):
-    return {part.name: cycle(duration, "rotation", part.turn, *swings[part.name]) for part in parts if part.name in swings}
+    return {part.name: cycle(duration, "rotation", part.turn, *swings[part.name])
+            for part in parts if part.name in swings}
 
 
 def _puppet_bones(parts):

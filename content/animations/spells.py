@@ -49,7 +49,8 @@ class Show:
                  (.15, dict(scale=1.2, opacity=0)))
 
     def seal(self, until):
-        self.add(self.shape("seal", "170x60"), 0, dict(scale=.2), (.2, dict(scale=1)), (until, {}), (.15, dict(opacity=0)))
+        self.add(self.shape("seal", "170x60"), 0, dict(scale=.2), (.2, dict(scale=1)), (until, {}),
+                 (.15, dict(opacity=0)))
 
     def sign(self, until):
         """The skill's emblem, hanging over the target."""
@@ -59,7 +60,8 @@ class Show:
     def rise(self, at, shape, count=6, size=24):
         for index in range(count):
             x = self.dice.uniform(-48, 48)
-            self.add(self.shape(shape, size), at - .2 + index * .03, dict(x=x, y=self.dice.uniform(0, 40), ease="linear"),
+            self.add(self.shape(shape, size), at - .2 + index * .03,
+                     dict(x=x, y=self.dice.uniform(0, 40), ease="linear"),
                      (.25, dict(y=105)), (.15, dict(y=150, opacity=0, rotation=60)))
 
     def movement(self, events):
@@ -82,7 +84,8 @@ def claw(show, at, turn):
 
 
 def smash(show, at, turn):
-    show.add(show.emblem(150), at - .26, dict(x=-70, y=270, rotation=-70, ease="in"), (.26, dict(x=0, y=80, rotation=15)),
+    show.add(show.emblem(150), at - .26, dict(x=-70, y=270, rotation=110, ease="in"),
+             (.26, dict(x=0, y=80, rotation=185)),
              (.08, dict(y=92)), (.14, dict(opacity=0)))
     show.ripple(at)
     show.impact(at, y=30, size=170, sparks=0)
@@ -123,7 +126,8 @@ def bolt(show, at, turn):
 def _eruption(show, at, shape, places):
     for index, (x, size) in enumerate(places):
         show.add(show.shape(shape, "130x170"), at - .16 + index * .04, dict(x=x, y=-8, scaleX=size * .6, scaleY=.1),
-                 (.14, dict(scale=size)), (.14, dict(scaleY=size * .9)), (.16, dict(scaleY=size * 1.1, opacity=0)), pivot=FOOT)
+                 (.14, dict(scale=size)), (.14, dict(scaleY=size * .9)), (.16, dict(scaleY=size * 1.1, opacity=0)),
+                 pivot=FOOT)
 
 
 def blaze(show, at, turn):
@@ -153,7 +157,8 @@ def gale(show, at, turn):
 def petals(show, at, turn):
     for index in range(10):
         angle = math.tau * index / 10
-        show.add(show.shape("petal", 30), at - .26, dict(x=120 * math.cos(angle), y=CHEST + 100 * math.sin(angle), ease="in"),
+        show.add(show.shape("petal", 30), at - .26,
+                 dict(x=120 * math.cos(angle), y=CHEST + 100 * math.sin(angle), ease="in"),
                  (.26, dict(x=0, y=CHEST, rotation=300)), (.02, dict(opacity=0)))
     show.impact(at, sparks=0)
     show.scatter(at, "petal", 9, 110, 30)
@@ -168,7 +173,8 @@ def drain(show, at, turn):
 
 
 def bloom(show, at, turn):
-    show.add(show.shape("glow", "130x220"), at - .26, dict(y=CHEST, opacity=0), (.26, dict(opacity=170)), (.4, dict(opacity=0)))
+    show.add(show.shape("glow", "130x220"), at - .26, dict(y=CHEST, opacity=0), (.26, dict(opacity=170)),
+             (.4, dict(opacity=0)))
     show.add(show.shape("lotus", "150x100"), at - .26, dict(y=-18, scale=.2), (.3, dict(scale=1)), (.2, {}),
              (.2, dict(opacity=0)), pivot=FOOT)
     show.rise(at + .15, "star", 8)
@@ -182,5 +188,6 @@ def ward(show, at, turn):
 
 
 # Each style plays one blow that lands at a given time.
-STYLES = {style.__name__: style for style in (slash, claw, smash, volley, meteor, throw, bolt, blaze, spikes, flood, gale,
+STYLES = {style.__name__: style for style in (slash, claw, smash, volley, meteor, throw, bolt, blaze, spikes, flood,
+                                              gale,
                                               petals, drain, bloom, ward)}

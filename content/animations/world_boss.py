@@ -39,7 +39,8 @@ def _attack(name, duration, lands, event, lunge):
                              key(start, rotation=forth, ease="inout"), key(duration, rotation=rest)]
         tracks[f"spit{index}"] = [
             key(0, opacity=0, ease="step"), key(start, opacity=255, x=x + 80 + lunge, y=40 - y, scale=.4),
-            key(start + .26, x=400 + index % 3 * 60, y=index * 20 - 20, scale=1.2), key(start + .34, opacity=0, scale=1.8)]
+            key(start + .26, x=400 + index % 3 * 60, y=index * 20 - 20, scale=1.2),
+            key(start + .34, opacity=0, scale=1.8)]
     return movement(name, duration, tracks, events=[(lands, event)])
 
 

@@ -58,7 +58,8 @@ CAST = {
     # Monsters
     "langyao": Look("wolf", "tunic", "#5a4a66", RED, None, "sabre", behind="brush", skin=GREY, tail=GREY,
                     stance="flourish"),
-    "huyao": Look("tiger", "armour", GREEN, WOOD, None, "sabre", behind="tail", skin="#ee9630", tail="#ee9630", girth=1.3),
+    "huyao": Look("tiger", "armour", GREEN, WOOD, None, "sabre", behind="tail", skin="#ee9630", tail="#ee9630",
+                  girth=1.3),
     "sheyao": Look("snake", "robe", PURPLE, JADE, None, "venom", legs="serpent", skin="#7cb048", hair=GREEN,
                    tail="#5c9440", stance="dance", girth=.9),
     "zhizhu": Look("woman", "gown", "#4c2c66", RED, "chignon", "web", behind="legs", skin="#e6d4e6", stance="dance",
@@ -70,7 +71,8 @@ CAST = {
                      tail="#4c6a3a", size=.84, stance="flourish"),
     "niutou": Look("bull", "bare", BLACK, PURPLE, None, "fork", skin="#5c7a98", girth=1.3, punch="coins"),
     "mamian": Look("horse", "tunic", "#3c4a6c", STEEL, None, "glaive", "chain", skin="#d8c4a4", stance="dance"),
-    "chiyou": Look("demon", "armour", "#6a2020", BLACK, "horns", "axe", "sabre", "flags", skin="#b8803c", hair="#8a1c1c",
+    "chiyou": Look("demon", "armour", "#6a2020", BLACK, "horns", "axe", "sabre", "flags", skin="#b8803c",
+                   hair="#8a1c1c",
                    girth=1.45, stance="brandish"),
     # Speakers
     "guide": Look("woman", "gown", "#f0a040", RED, "fox", "lantern", behind="brush", hair="#7a3a22", tail=ORANGE,

@@ -64,8 +64,10 @@ def monkey(look):
 
 def pig(look):
     return (piece("M-18-10C-10-26 12-24 17-8L31-4Q36 3 31 10L22 12C20 28-22 26-18-10Z", look.skin)
-            + piece("M30-4Q39 2 31 10Q26 3 30-4Z", PINK) + oval(32, 3, 1, 2.2, INK) + line("M21-5Q19-1 21 2M25-4Q23 0 25 3"
-            "M24 11Q14 15 9 9", INK, .9) + _fangs((17, 13, -7)) + disc(10, -5, 2.4, INK) + line("M5-10Q10-13 15-9", INK, 1.4)
+            + piece("M30-4Q39 2 31 10Q26 3 30-4Z", PINK) + oval(32, 3, 1, 2.2, INK)
+            + line("M21-5Q19-1 21 2M25-4Q23 0 25 3"
+            "M24 11Q14 15 9 9", INK, .9) + _fangs((17, 13, -7)) + disc(10, -5, 2.4, INK)
+            + line("M5-10Q10-13 15-9", INK, 1.4)
             + piece("M-2-13C-18-22-32-6-26 18C-14 16-2 2-2-13Z", darker(look.skin, .12))
             + fill("M-7-8C-17-11-24-2-22 11C-15 8-8 1-7-8Z", PINK))
 
@@ -204,7 +206,8 @@ def _loops(look):
 
 
 def _chignon(look):
-    return (piece("M-18-14C-36-22-24-44-8-40C6-44 14-30 6-22Z", look.hair) + cord("M-33-30L4-22M-30-14L-2-34", GOLD, 1.2)
+    return (piece("M-18-14C-36-22-24-44-8-40C6-44 14-30 6-22Z", look.hair)
+            + cord("M-33-30L4-22M-30-14L-2-34", GOLD, 1.2)
             + line("M-33-30V-16", GOLD) + bead(-33, -15, 2.2, RED) + _flower(4, -24, look.trim)
             + _flower(-13, -17, WHITE))
 
@@ -250,7 +253,8 @@ def _cap(look):
 
 
 def _fox_ears(look):
-    return "".join(place(piece("M-8 0Q-8-16 0-25Q9-14 8 0Z", look.tail) + fill("M-4-1Q-4-11 0-17Q5-10 4-1Z", PINK), x, -18,
+    return "".join(place(piece("M-8 0Q-8-16 0-25Q9-14 8 0Z", look.tail) + fill("M-4-1Q-4-11 0-17Q5-10 4-1Z", PINK), x,
+                         -18,
                          1, turn) for x, turn in ((8, 12), (-11, -14))) + _flower(-15, -13, RED)
 
 
@@ -280,7 +284,8 @@ HATS = {
     "judge": _judge, "cap": _cap, "fox": _fox_ears, "crest": _crest, "horns": _horns, "tuft": _fire_tuft,
     "leaves": _five_leaves,
     "band": lambda look: _streamers(look.trim) + _band(look.trim) + bead(13, -15, 3, GOLD),
-    "hood": lambda look: _chignon(look) + piece("M4-34C-14-56-40-34-34 26Q-24 18-19 26C-24-6-18-30 4-34Z", WHITE, "coins"),
+    "hood": lambda look: _chignon(look) + piece("M4-34C-14-56-40-34-34 26Q-24 18-19 26C-24-6-18-30 4-34Z", WHITE,
+                                                "coins"),
     "serpents": lambda look: cord("M17-14Q0-20-20-8C-32-4-30-24-22-28", GREEN, 3.5) + bead(-20, -29, 3.6, GREEN),
 }
 

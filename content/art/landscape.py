@@ -263,7 +263,8 @@ class Landscape:
         body = "".join(place(tree, x, top + 12, self.far * self._between(.9, 1.5), flip=x > 480)
                        for x in (60, 350, 690, 900))
         body += place(ribs, 470, top + 12, self.far, opacity=.75) + place(ribs, 930, 530, 1.2, flip=True, opacity=.8)
-        body += "".join(place(skull, x, y, .9, self._between(-25, 25), opacity=.7) for x, y in self._scatter(5, 460, 530))
+        body += "".join(place(skull, x, y, .9, self._between(-25, 25), opacity=.7) for x,
+                        y in self._scatter(5, 460, 530))
         return body + "".join(glow(x, y, 13, 17, "#7fe8c8", .7, "#ffffff") for x, y in self._scatter(9, top - 90, top))
 
     def clouds(self):
@@ -281,12 +282,14 @@ class Landscape:
     def bamboo(self):
         body, leaf = "", "M0 0Q20-9 50 0Q20 7 0 0Z"
         for x, haze in ((104, .55), (868, .55), (62, .3), (905, .3), (20, 0), (944, 0)):
-            paint, foot = mix(self.mood.ink, self.mood.mist, haze), HEIGHT if not haze or not self.grounded else self.horizon + 20
+            paint, foot = mix(self.mood.ink, self.mood.mist,
+                              haze), HEIGHT if not haze or not self.grounded else self.horizon + 20
             stalk = ""
             for y in range(0, -foot - 40, -74):
                 stalk += fill(f"M-7 {y}Q-4 {y - 35} -7 {y - 70}H7Q4 {y - 35} 7 {y}Z", paint)
                 if foot + y < 330 and self.dice.random() < .75:
-                    spray = "".join(place(fill(leaf, paint), 14, -6, self._between(.7, 1.1), turn + self._between(-9, 9))
+                    spray = "".join(place(fill(leaf, paint), 14, -6, self._between(.7, 1.1), turn
+                                          + self._between(-9, 9))
                                     for turn in (-18, 18, 54))
                     stalk += place(spray + line("M0 0L14-6", paint, 1.5), 0, y - 72, flip=self.dice.random() < .4)
             body += place(stalk, x, foot, 1, self._between(-2, 2), x > 480)
@@ -302,7 +305,8 @@ class Landscape:
             for index in range(120):
                 angle, reach = self._between(0, math.tau), self.dice.random() ** .5
                 px, py = 22 + 88 * reach * math.cos(angle), -114 + 38 * reach * math.sin(angle)
-                bloom = around(disc(0, -2.4, 1.9, ("#f8d3d2", "#ee9aa6", "#fff0e6")[index % 3]), 5) + disc(0, 0, 1, "#d5606c")
+                bloom = around(disc(0, -2.4, 1.9, ("#f8d3d2", "#ee9aa6", "#fff0e6")[index % 3]), 5) + disc(0, 0, 1,
+                                                                                                           "#d5606c")
                 tree += place(bloom, px, py, self._between(.55, 1.1), index * 17)
             tree += "".join(disc(px, py, 6, "#f58a62") + oval(px + 4, py - 6, 5, 2, "#4d7a45")
                             for px, py in ((-30, -88), (40, -92), (80, -80)))

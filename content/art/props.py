@@ -51,7 +51,8 @@ HELD = {
     "crook": (cord("M0 62Q4 10-1-30C-4-50 12-48 10-60C7-70-6-64-2-57", WOOD, 3.6) + line("M10-54L17-44", RED)
               + bead(17, -40, 4, ORANGE) + bead(17, -31, 6.5, ORANGE)),
     "ringstaff": (_pole(GOLD, -76) + cord("M0-52C-22-58-12-76 0-72C12-76 22-58 0-52", GOLD, 1.8) + bead(0, -78, 3, RED)
-                  + line("".join(circle_path(x, y, 3.4) for x, y in ((-12, -54), (12, -54), (-6, -49), (6, -49))), GOLD, 1.4)),
+                  + line("".join(circle_path(x, y, 3.4) for x, y in ((-12, -54), (12, -54), (-6, -49), (6, -49))),
+                         GOLD, 1.4)),
     "sword": _sword(STEEL),
     "jadesword": _sword(JADE),
     "sabre": piece("M-3-8Q-2-40-9-62L-1-60L-3-70C16-52 10-26 5-8Z", STEEL) + line("M2-12Q7-38 2-56", INK, .6) + _hilt(),
@@ -60,7 +61,8 @@ HELD = {
                        for x, y in ((8, -50), (6.5, -39), (5, -28)) for s in (-1, 1))),
     "hammer": cord("M0-30V14", WOOD, 3.5) + piece("M-15-48H15Q20-37 15-26H-15Q-20-37-15-48Z", GOLD, "clouds"),
     "bolt": piece("M2 12L-7-10L0-11L-9-36L11-12L4-9Z", "#ffe66a"),
-    "bow": (line("M-14-52V52", LIGHT, .9) + cord("M-17-56Q-14-46-4-38C10-26 6-8 0 0C6 8 10 26-4 38Q-14 46-17 56", RED, 3.2)
+    "bow": (line("M-14-52V52", LIGHT, .9) + cord("M-17-56Q-14-46-4-38C10-26 6-8 0 0C6 8 10 26-4 38Q-14 46-17 56", RED,
+                                                 3.2)
             + cord("M-30 0H18", GOLD, 1) + piece("M17-4L28 0L17 4Z", STEEL)),
     "fan": ("".join(place(piece("M0 0Q-8-28 0-42Q8-28 0 0Z", WHITE) + fill("M-3-34L0-42L3-34Z", INK), 0, -6, 1, turn)
                     for turn in (-36, 36, -18, 18, 0)) + cord("M0-8V10", WOOD, 3) + bead(0, -10, 4.5, GOLD)),
@@ -70,7 +72,8 @@ HELD = {
     "roundfan": cord("M0-14V10", WOOD, 2) + piece(circle_path(0, -28, 15), PINK, "blossoms"),
     "peach": (piece("M0-4Q-14 2-19-8Q-8-13 0-4Q14 2 19-8Q8-13 0-4Z", GREEN)
               + piece("M0-5C-18-6-15-24 2-32C14-22 17-6 0-5Z", PINK) + line("M2-30Q-5-18 0-6", RED, .8)),
-    "whisk": cord("M0-32V10", WOOD, 2.2) + strip(WHITE, (0, -32, 3), (10, -39, 7), (20, -24, 10), (19, 6, 0), punch="fur"),
+    "whisk": cord("M0-32V10", WOOD, 2.2) + strip(WHITE, (0, -32, 3), (10, -39, 7), (20, -24, 10), (19, 6, 0),
+                                                 punch="fur"),
     "lantern": (cord("M0 8Q0-24 20-30", WOOD, 1.6) + glow(20, -10, 24, 24, "#ffc060") + line("M20-30V10", GOLD, 1.5)
                 + piece(circle_path(20, -10, 10), RED) + line("M20-20Q12-10 20 0Q28-10 20-20", GOLD, .8)),
     "twig": (cord("M0 8Q-3-20 6-44M-1-18L-12-32M2-30L15-34", WOOD, 1.8)
@@ -83,7 +86,8 @@ HELD = {
     "shield": (piece("M-16-22Q0-30 16-22C20 4 12 20 0 27C-12 20-20 4-16-22Z", RED, "clouds") + bead(0, -2, 8, GOLD)
                + disc(0, -2, 3, INK)),
     "pincer": piece("M0 6C-20 0-18-28-4-38L-3-16L3-15L9-32C20-20 16 2 0 6Z", "#dd5a30", "coins"),
-    "chain": line("M0 0C-16 14 14 26-2 48", INK, 5) + line("M0 0C-16 14 14 26-2 48", STEEL, 3, stroke_dasharray="2 4.5"),
+    "chain": line("M0 0C-16 14 14 26-2 48", INK, 5)
+    + line("M0 0C-16 14 14 26-2 48", STEEL, 3, stroke_dasharray="2 4.5"),
     "web": place(around(line("M0 0V-21M0-19Q6-13 13.5-13.5M0-11Q3.5-7.5 8-8", WHITE, 1.1), 8), 2, -22),
 }
 
@@ -126,7 +130,8 @@ BEHIND = {
     "brush": lambda look: _fox_tails(look, (-12,)),
     "tails": lambda look: _fox_tails(look, (48, 24, -48, -24, 0)),
     "quiver": lambda look: place("".join(cord(f"M{x} -20V-46", WOOD, 1) + piece(f"M{x} -40l-4-6v-9l4 4l4-4v9Z", WHITE)
-                                         for x in (-6, 6, 0)) + piece("M-8-28H8L6 22H-6Z", WOOD, "coins"), -20, -22, 1, -32),
+                                         for x in (-6, 6, 0)) + piece("M-8-28H8L6 22H-6Z", WOOD, "coins"), -20, -22,
+                                         1, -32),
     "fantail": lambda look: strip(look.skin, (-8, 4, 22), (-32, 12, 18), (-46, 30, 11), punch="ribs")
     + piece("M-46 28L-64 34L-54 38L-56 48L-46 43L-38 50Z", look.skin),
 }

@@ -101,7 +101,8 @@ def _torso(look):
 def _skirt(look):
     if look.legs == "serpent":
         body = strip(look.tail, (0, 0, 25), (10, 26, 27), (4, 50, 23), (-28, 53, 18), (-50, 40, 13), (-48, 20, 8),
-                     (-62, 6, 0), punch="scales") + piece("M-14 0H14L23 24L10 19L3 30L-6 19L-19 24Z", look.main, _punch(look))
+                     (-62, 6, 0), punch="scales") + piece("M-14 0H14L23 24L10 19L3 30L-6 19L-19 24Z", look.main,
+                                                          _punch(look))
     elif _flowing(look):
         body = piece("M-13 0H13C20 20 20 42 29 57Q0 64-38 58C-22 44-21 20-13 0Z", look.main, _punch(look))
         body += strip(look.trim, (-36, 56, 5), (-4, 58, 7), (28, 55, 6), punch="coins")
@@ -117,7 +118,8 @@ def _skirt(look):
 
 
 def _leg(look):
-    shoe = piece("M-6 50H4Q9 54 15 53L18 50Q19 58 13 58H-6Z", BLACK) + box(-6, 56, 20, 2.4, WHITE, stroke=INK, stroke_width=.7)
+    shoe = piece("M-6 50H4Q9 54 15 53L18 50Q19 58 13 58H-6Z", BLACK) + box(-6, 56, 20, 2.4, WHITE, stroke=INK,
+                                                                           stroke_width=.7)
     if _flowing(look):
         return shoe
     trousers = look.skin if look.dress == "bare" else darker(look.trim, .15)

@@ -9,7 +9,8 @@ SERPENT_FRAME = (-170, -290, 340, 300)
 SERPENT_FACE = (-22, -238, 96, 96)
 HIDE = "#41406e"
 # Where each neck ends, from the root of the necks; the farthest first.
-NECK_ENDS = ((-98, -116), (-62, -168), (-4, -194), (62, -176), (106, -122), (-46, -92), (104, -56), (18, -132), (44, -72))
+NECK_ENDS = ((-98, -116), (-62, -168), (-4, -194), (62, -176), (106, -122), (-46, -92), (104, -56), (18, -132),
+             (44, -72))
 
 
 def _coil(dye, *points):

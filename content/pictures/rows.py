@@ -13,12 +13,15 @@ ITEM_ICONS = {
     "artifact_basket": "basket", "artifact_pipa": "banjo",
     "staff_ruyi": "bo", "blade_three_point": "trident", "spear_fire": "flaming-trident", "bow_sun": "high-shot",
     "halberd_sky": "halberd", "cap_phoenix": "crested-helmet", "mail_golden": "lamellar", "shoes_cloud": "wingfoot",
-    "sabre_frost": "crescent-blade", "crown_jade": "jewel-crown", "armour_frost": "breastplate", "boots_snow": "fur-boot",
+    "sabre_frost": "sparkling-sabre", "crown_jade": "jewel-crown", "armour_frost": "breastplate",
+    "boots_snow": "fur-boot",
     "spear_coral": "barbed-spear", "helm_pearl": "light-helm", "mail_scale": "scale-mail", "boots_tide": "boots",
-    "sword_iron": "broadsword", "hat_straw": "asian-lantern", "robe_hemp": "kimono", "sandals_straw": "sandal",
-    "stone": "crystal-growth", "scroll_boost": "tied-scroll", "stone_spirit": "floating-crystal", "shard": "crystal-cluster",
+    "sword_iron": "broadsword", "hat_straw": "outback-hat", "robe_hemp": "kimono", "sandals_straw": "sandal",
+    "stone": "crystal-growth", "scroll_boost": "tied-scroll", "stone_spirit": "floating-crystal",
+    "shard": "crystal-cluster",
     "page": "folded-paper", "manual_novice": "book-cover", "manual_adept": "white-book", "manual_master": "spell-book",
-    "manual_immortal": "book-aura", "pill_small": "round-potion", "pill_great": "potion-ball", "pill_golden": "magic-potion",
+    "manual_immortal": "book-aura", "pill_small": "round-potion", "pill_great": "potion-ball",
+    "pill_golden": "magic-potion",
     **dict.fromkeys(("soul_white", "soul_green", "soul_blue", "soul_purple"), "spark-spirit"),
 }
 SKILL_ICONS = {
@@ -31,9 +34,12 @@ SKILL_ICONS = {
     "fox_charm": "fox-head", "green_fang": "snake-bite", "flying_sword": "winged-sword", "earths_blessing": "sprout",
     "halberd_sweep": "halberd", "quick_jabs": "spears", "crushing_pincer": "crab-claw", "crane_song": "heron",
     "trident_surge": "trident", "savage_bite": "wolf-head", "tiger_pounce": "tiger-head", "venom_mist": "poison-cloud",
-    "binding_silk": "spider-web", "bone_thicket": "ribcage", "black_wind": "whirlwind", "hurled_stone": "thrown-charcoal",
-    "gate_breaker": "bull-horns", "soul_chain": "crossed-chains", "iron_storm": "sword-array", "fire_and_flood": "hydra",
-    "revealing_light": "mirror-mirror", "pagodas_weight": "pagoda", "golden_chime": "ringing-bell", "bamboo_dew": "bamboo",
+    "binding_silk": "spider-web", "bone_thicket": "ribcage", "black_wind": "whirlwind",
+    "hurled_stone": "thrown-charcoal",
+    "gate_breaker": "bull-horns", "soul_chain": "crossed-chains", "iron_storm": "sword-array",
+    "fire_and_flood": "hydra",
+    "revealing_light": "mirror-mirror", "pagodas_weight": "pagoda", "golden_chime": "ringing-bell",
+    "bamboo_dew": "bamboo",
     "stilling_chord": "musical-notes",
 }
 
@@ -60,7 +66,8 @@ for skill in (*SKILLS.values(), *ARTIFACT_SKILLS.values()):
 # An elite map shares the pictures of its normal twin.
 for chapter in {row["bigMap"]: row for row in MAP_ROWS}.values():
     picture(f"scene/{chapter['bigMap']}.png", "backdrop 960x540 ground=true", scenery=chapter["bigMap"])
-    picture(f"scene/{chapter['smallMap']}.png", "backdrop 800x260 ground=true horizon=265 radius=6", scenery=chapter["bigMap"])
+    picture(f"scene/{chapter['smallMap']}.png", "backdrop 800x260 ground=true upper=true radius=6",
+            scenery=chapter["bigMap"])
     picture(f"scene/{chapter['titleMap']}.png", "lettering 300x40", text=chapter["name"])
 
 for role in ROLE_ROWS:

@@ -24,10 +24,10 @@ def _framed(body, w, h, radius, rim):
 
 @recipe
 def backdrop(w, h, scenery="misty", mood=None, motifs=None, ground=False, seed=0, horizon=None, dim=0,
-             radius=0, rim=None):
-    """An ink-wash landscape, cropped to fill the picture."""
+             radius=0, rim=None, upper=False):
+    """An ink-wash landscape, cropped about its middle to fill the picture, or else to its `upper` part."""
     painting = landscape(scenery, mood, motifs, ground, seed, horizon)
-    painting = viewport(painting, (0, 0, WIDTH, HEIGHT), w, h, "slice")
+    painting = viewport(painting, (0, 0, WIDTH, HEIGHT), w, h, "slice", "xMidYMin" if upper else "xMidYMid")
     return _framed(painting + (box(0, 0, w, h, color("night"), opacity=dim) if dim else ""), w, h, radius, rim)
 
 
@@ -52,7 +52,8 @@ def figure(w, h, who, view="full", flip=False):
     """A shadow puppet: `full`, `half` (to the belt), or its face on a lit screen, `head` or `round`."""
     drawing, frame, face, dye = _puppet(who)
     if view in ("head", "round"):
-        screen = box(0, 0, w, h, darker(mix(dye, "hill", .35), .3)) + glow(w * .55, h * .45, w * .72, h * .72, "#f6dfa4")
+        screen = box(0, 0, w, h, darker(mix(dye, "hill", .35), .3)) + glow(w * .55, h * .45, w * .72, h * .72,
+                                                                           "#f6dfa4")
         body = _framed(screen + viewport(drawing, face, w, h, "slice"), w, h, *(
             (min(w, h) / 2, "gold") if view == "round" else (w / 12, None)))
     else:

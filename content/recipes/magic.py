@@ -42,9 +42,11 @@ def _ring(tone):
 def _seal(tone):
     """The eight trigrams around the two poles."""
     bars = "".join(place(line("".join(f"M-8 {y}h6m4 0h6" if number >> bit & 1 else f"M-8 {y}h16"
-                                      for bit, y in enumerate((-36, -31, -26))), lighter(tone, .6), 2.2), turn=45 * number)
+                                      for bit, y in enumerate((-36, -31, -26))), lighter(tone, .6), 2.2),
+                                      turn=45 * number)
                    for number in range(8))
-    poles = disc(0, 0, 17, darker(tone)) + fill("M0-17A17 17 0 0 1 0 17A8 8 0 0 1 0 0A8 8 0 0 0 0-17Z", lighter(tone, .8))
+    poles = disc(0, 0, 17, darker(tone)) + fill("M0-17A17 17 0 0 1 0 17A8 8 0 0 1 0 0A8 8 0 0 0 0-17Z",
+                                                lighter(tone, .8))
     return disc(50, 50, 43, darker(tone, .2), opacity=.55) + _ring(tone) + place(bars + poles, 50, 50)
 
 
@@ -60,12 +62,14 @@ def _flame(tone):
 
 def _spikes(tone):
     shard = _inked("M-9 0L-11-50L0-86L10-46L8 0Z", tone, "M-7 0L-9-49L0-82L-1 0Z")
-    return "".join(place(shard, 50 + turn * .4, 94, size, turn) for turn, size in ((-34, .6), (32, .66), (-14, .8), (4, 1)))
+    return "".join(place(shard, 50 + turn * .4, 94, size, turn) for turn,
+                   size in ((-34, .6), (32, .66), (-14, .8), (4, 1)))
 
 
 def _wave(tone):
     foam = "".join(disc(x, y, r, "#ffffff", stroke=tone, stroke_width=.8)
-                   for x, y, r in ((44, 17, 5), (54, 12, 6), (66, 12, 7), (78, 17, 7), (86, 27, 6), (86, 37, 5), (79, 42, 3)))
+                   for x, y, r in ((44, 17, 5), (54, 12, 6), (66, 12, 7), (78, 17, 7), (86, 27, 6), (86, 37, 5),
+                                   (79, 42, 3)))
     return (_inked("M4 94C26 78 20 14 62 12C88 12 92 38 78 40C58 24 48 70 96 94Z", tone)
             + line("M20 90C36 70 32 26 60 21M36 91C44 70 40 44 54 32M56 91Q48 78 49 62", lighter(tone, .8), 2) + foam)
 
@@ -86,10 +90,13 @@ SHAPES = {
     "slash": _slash, "claws": _claws, "burst": _burst, "ring": _ring, "seal": _seal, "bolt": _bolt, "flame": _flame,
     "spikes": _spikes, "wave": _wave, "whirl": _whirl, "lotus": _lotus,
     "glow": lambda tone: glow(50, 50, 50, 50, tone, core=lighter(tone, .8)),
-    "star": lambda tone: glow(50, 50, 40, 40, tone) + _inked(polyline(star_points(50, 50, 44, 11, 4), True), lighter(tone, .6)),
+    "star": lambda tone: glow(50, 50, 40, 40, tone)
+    + _inked(polyline(star_points(50, 50, 44, 11, 4), True), lighter(tone, .6)),
     "petal": lambda tone: _inked("M8 50C30 14 70 18 92 40L80 50L92 60C70 82 30 86 8 50Z", lighter(tone, .3)),
-    "rock": lambda tone: _inked("M10 60L24 20L62 10L90 40L80 82L38 90Z", darker(tone, .25), "M26 23L60 14L70 34L36 42Z"),
-    "dart": lambda tone: glow(60, 50, 40, 44, tone) + _inked("M4 50L70 42L66 22L96 50L66 78L70 58Z", tone, "M20 50L74 45L90 50L74 55Z"),
+    "rock": lambda tone: _inked("M10 60L24 20L62 10L90 40L80 82L38 90Z", darker(tone, .25),
+                                "M26 23L60 14L70 34L36 42Z"),
+    "dart": lambda tone: glow(60, 50, 40, 44, tone)
+    + _inked("M4 50L70 42L66 22L96 50L66 78L70 58Z", tone, "M20 50L74 45L90 50L74 55Z"),
     "comet": lambda tone: _inked("M4 50L34 42L22 28L70 26C100 26 100 74 70 74L22 72L34 58Z", tone,
                                  "M34 50L72 36C90 36 90 64 72 64Z"),
     "rise": lambda tone: _inked("M50 8L88 48H66V92H34V48H12Z", tone, "M50 20L70 42H56V84H44V42H30Z"),

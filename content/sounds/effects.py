@@ -14,7 +14,8 @@ def note(instrument, frequency, seconds, at=0.0, level=1.0):
 
 
 def run(instrument, notes, gap, seconds=0.7, at=0.0, level=1.0):
-    return [(at + index * gap, instrument, pitch(sign, TONIC), seconds, level) for index, sign in enumerate(notes.split())]
+    return [(at + index * gap, instrument, pitch(sign, TONIC), seconds, level) for index,
+            sign in enumerate(notes.split())]
 
 
 EFFECTS = {
@@ -35,7 +36,8 @@ EFFECTS = {
     "encounter.ogg": note(drum, 90, .3) + note(drum, 90, .3, .16) + note(drum, 70, .5, .32) + note(gong, 147, 1.5, .32),
     "fightVictory.ogg": (run(flute, "5, 1 2 3", .15, .2) + run(flute, "5", 0, 1.1, .6) + note(drum, 80, .5, .6, .7)
                          + run(zither, "1, 5, 1 3 5 1'", .05, 1.4, .6, .5)),
-    "fightFaild.ogg": run(zither, "3 2 1 6,", .28, 1.3) + run(flute, "6,,", 0, 1.2, .84, .7) + note(gong, 110, 1.8, .84, .5),
+    "fightFaild.ogg": run(zither, "3 2 1 6,", .28, 1.3) + run(flute, "6,,", 0, 1.2, .84, .7)
+    + note(gong, 110, 1.8, .84, .5),
     "angryFull.mp3": note(rush, 2000, .3, level=.5) + run(bell, "6 3' 6'", .06, at=.2),
     "pugong.wav": note(swish, 2800, .14, level=.6) + note(drum, 140, .16, .09, .8),
     "hit.ogg": note(drum, 120, .18, level=.8) + note(block, 330, .08, level=.5),
