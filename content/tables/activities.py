@@ -48,4 +48,4 @@ table("xitian", numbered(dict(time=minutes, moneycoe=gold, swcoe=prestige, probu
                              (5, 200, 4, 70, 0), (8, 300, 6, 50, 10), (10, 450, 9, 35, 15), (12, 650, 13, 20, 20), (15, 1000, 20, 0, 25))))
 
 table("boss", (dict(id=boss.id, name=boss.name, lv=TOP_LEVEL, hp=3_000_000, atk=2600, **{"def": 3000}, crt=40, tny=30, hit=400, eva=0,
-                    pry=5000, skillid=skills.skill_id(who), position=2) for who, boss in WORLD_BOSS.items()))
+                    pry=5000, skillid=skills.skill_id(who), position=1) for who, boss in WORLD_BOSS.items()))
