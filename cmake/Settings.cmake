@@ -18,6 +18,9 @@ add_link_options(-fuse-ld=mold)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these falsely inside std::string and std::function when optimising.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+else()
+  # RapidJSON's iterators predate the reversed comparisons of C++20.
+  add_compile_options(-Wno-ambiguous-reversed-operator)
 endif()
 if(TARNO_SANITIZERS)
   add_compile_options(-fsanitize=${TARNO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

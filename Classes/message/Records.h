@@ -45,11 +45,16 @@ template <class Entry>
 class ListPageBean : public Ref {
     CREATABLE(ListPageBean);
     PROPERTY(int, TotalNum);
-    COLLECTION(RefVector<Entry>, ListDataArr);
 
 public:
-    int getCurrDataNum() const { return static_cast<int>(mListDataArr.size()); }
+    const RefVector<Entry>& getListDataArr() const { return entries_; }
+    RefVector<Entry>& getListDataArr() { return entries_; }
+    void setListDataArr(RefVector<Entry> entries) { entries_ = std::move(entries); }
+    int getCurrDataNum() const { return static_cast<int>(entries_.size()); }
     bool isGetAllData() const { return getCurrDataNum() >= mTotalNum; }
+
+private:
+    RefVector<Entry> entries_;
 };
 
 /// What every list shows of another player.

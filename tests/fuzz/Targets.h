@@ -15,7 +15,8 @@ inline bool parseMessage(std::string_view input) {
     const auto message = makeRef<SmartMessageData>(id, Bytes(input.substr(sizeof(Msg))));
     const ResponseResult* result = ServerMessageParser::getInstance()->execute(message);
     const bool parsed = result->getResult() != nullptr;
-    if (result->getAction() != id || (parsed && (message->isBroken() || !result->getErrorMsg().empty()))) std::abort();
+    if (result->getAction() != id || (parsed && (message->isBroken() || !result->getErrorMsg().empty())))
+        std::abort();
     drainAutoreleasePool();
     return parsed;
 }

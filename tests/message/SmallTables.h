@@ -5,10 +5,19 @@
 
 namespace support {
 
-/// Stands a few hand-made rows in for the game's tables, and silences the debug log, for as long as it exists.
+/// Stands a few hand-made rows in for the game's tables, and silences the debug log, for as long as it
+/// exists.
 class SmallTables {
 public:
-    enum : int { kStone = 50, kPill = 51, kSword = 60, kSpear = 61, kMirror = 70, kOddity = 80, kUnknown = 99 };
+    enum : int {
+        kStone = 50,
+        kPill = 51,
+        kSword = 60,
+        kSpear = 61,
+        kMirror = 70,
+        kOddity = 80,
+        kUnknown = 99
+    };
     static constexpr int kRefusal = 7;
 
     SmallTables() : former_(tables()), formerLogMask_(tarno::MyLog::flag.exchange(0)) {
@@ -37,7 +46,8 @@ public:
     /// A table's row, added blank when it is missing.
     template <class Record>
     static Record& row(const tarno::Table<Record>& table, int key) {
-        if (!table.contains(key)) const_cast<tarno::Table<Record>&>(table).set(key, engine::makeRef<Record>());
+        if (!table.contains(key))
+            const_cast<tarno::Table<Record>&>(table).set(key, engine::makeRef<Record>());
         return *table.get(key);
     }
 
