@@ -1,6 +1,7 @@
 #include "res/FeatureRes.h"
 
 #include "data/ConfigUtils.h"
+#include "data/OpenLevel.h"
 #include "user/UserManager.h"
 #include "util/FileUtils.h"
 
@@ -11,7 +12,7 @@ constexpr bool kSerial = true;
 
 int roleLevel() {
     const UserInfo* user = UserManager::getInstance()->getUserInfo();
-    return user && user->getRoleInfo() ? user->getRoleInfo()->getLevel() : 0;
+    return user && user->getRoleInfo() ? user->getRoleInfo()->level : 0;
 }
 
 }  // namespace
