@@ -2,6 +2,7 @@
 
 #include "data/ConfigUtils.h"
 #include "data/FormulaUtils.h"
+#include "data/OpenLevel.h"
 #include "user/UserInfoCache.h"
 #include "util/MyLog.h"
 #include "util/Tools.h"
@@ -13,8 +14,9 @@ constexpr int kMainTaskType = 1;
 constexpr int kPerMille = 1000;
 
 const std::map<int, FunctionType> kFeatureOpenedAt{
-    {9, FunctionType::LoginReward},  {11, FunctionType::MoneyTree}, {12, FunctionType::Escort},
-    {14, FunctionType::CatchDemons}, {15, FunctionType::Arena},     {25, FunctionType::WorldBoss},
+    {OpenLevel::Lottery, FunctionType::LoginReward}, {OpenLevel::MoneyTree, FunctionType::MoneyTree},
+    {OpenLevel::Escort, FunctionType::Escort},       {OpenLevel::CatchDemons, FunctionType::CatchDemons},
+    {OpenLevel::Arena, FunctionType::Arena},         {OpenLevel::WorldBoss, FunctionType::WorldBoss},
 };
 
 const UserInfo& player() {

@@ -40,7 +40,9 @@ void letLoadsEnd() {
 struct Recorder : OnLoadListener {
     explicit Recorder(std::vector<std::string>& into) : heard(into) {}
     void OnLoadStart(LoadCount*) override { heard.emplace_back("start"); }
-    void OnLoadProgress(LoadCount*, float fraction) override { heard.push_back(formatText("%.2f", fraction)); }
+    void OnLoadProgress(LoadCount*, float fraction) override {
+        heard.push_back(formatText("%.2f", fraction));
+    }
     void OnLoadComplete(LoadCount*) override { heard.emplace_back("complete"); }
     std::vector<std::string>& heard;
 };
@@ -172,7 +174,7 @@ TEST_F(Resources, AReleasedSetLeavesNoObjectBehind) {
 }
 
 void signInAtLevel(int level) {
-    UserInfo* user = UserInfo::create();
+    UserInfo* user = createRef<UserInfo>();
     user->setRoleInfo(RoleInfo::create());
     user->getRoleInfo()->level = level;
     UserManager::getInstance()->setUserInfo(user);
@@ -188,10 +190,12 @@ TEST_F(Resources, TheActivitySetGrowsWithTheRolesLevel) {
 TEST_F(Resources, EveryFileOfEverySetLoads) {
     ASSERT_TRUE(ConfigManager::getInstance()->load());
     signInAtLevel(60);
-    std::vector<ResSet*> sets{CommonRes::createForeverRes(),  ActivityRes::createForeverRes(), BangPaiRes::createForeverRes(),
-                              FriendRes::createForeverRes(),  MysteryRes::createTempRes(),     PhbRes::createForeverRes(),
+    std::vector<ResSet*> sets{CommonRes::createForeverRes(),    ActivityRes::createForeverRes(),
+                              BangPaiRes::createForeverRes(),   FriendRes::createForeverRes(),
+                              MysteryRes::createTempRes(),      PhbRes::createForeverRes(),
                               RaidSceneRes::createForeverRes(), RaidPopUpRes::create()};
-    for (const int map : ConfigManager::getInstance()->getRaidDictionary().keys()) sets.push_back(RaidPopUpRes::create(map));
+    for (const int map : ConfigManager::getInstance()->getRaidDictionary().keys())
+        sets.push_back(RaidPopUpRes::create(map));
     EXPECT_EQ(sets.front()->getResSize(), 252);
     for (ResSet* set : sets) {
         EXPECT_GT(set->getResSize(), 0);
@@ -223,7 +227,8 @@ TEST(Music, ObeysTheSwitchAndDoesNotRestartATune) {
 }
 
 TEST(Music, EveryTuneSoundAndTagThatTheConstantsNameExists) {
-    const std::string source = files::read(std::filesystem::absolute("Classes/util/Constants.h").string()).value();
+    const std::string source =
+        files::read(std::filesystem::absolute("Classes/util/Constants.h").string()).value();
     int named = 0;
     for (const std::string& text : TextUtils::split(source, "\"")) {
         if (!text.starts_with("music/") && !text.starts_with("common/")) continue;
