@@ -25,6 +25,10 @@ endif()
 if(TARNO_SANITIZERS)
   add_compile_options(-fsanitize=${TARNO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TARNO_SANITIZERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # RapidJSON adds an offset to a null pointer to see whether its empty stack has room.
+    add_compile_options(-fno-sanitize=pointer-overflow)
+  endif()
 endif()
 
 find_program(CCACHE ccache)
