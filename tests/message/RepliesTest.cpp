@@ -43,7 +43,8 @@ const std::string kBattleRead =
 const std::vector<Reply> kWithStatus{
     {101, "1", "done"},
     {102, kSignIn, kSignedIn},
-    {102, "1 42 9 5 4 ' ' 0 1 24 0 0 0 0 0 0 0 0 0 1 2 3 4 5 6 7000L", "42 (9 0 0) 24 (0 2 ' ' 0 1 1 0 0 []) [] [] [] [] [] [] [] 1 2 3 200 4 5 6 7"},
+    {102, "1 42 9 5 4 ' ' 0 1 24 0 0 0 0 0 0 0 0 0 1 2 3 4 5 6 7000L",
+     "42 (9 0 0) 24 (0 2 ' ' 0 1 1 0 0 []) [] [] [] [] [] [] [] 1 2 3 200 4 5 6 7"},
     {105, "1 1 'k 2 3 'Ann 'noon 'a,b 2 1 500 60 4", "1 [('k 2 3 'Ann 'noon 'a,b 0 [(1 500 ') (60 4 ')])]"},
     {106, "1 'k 4 4 9 -1 0 50 2 's 70 3 'f", "'k 4 [(4 9 ') (-1 0 ') (50 2 's) (70 3 'f false)]"},
     {107, "1", "done"},
@@ -52,7 +53,8 @@ const std::vector<Reply> kWithStatus{
     {110, "1 2 3", "2 3"},
     {111, "1 1 5 3 4 9 -1 0 'e 50 2 's", "true 5 3 [(4 9 ') (-1 0 'e) (50 2 's)]"},
     {111, "1 2 5 0", "false 5 0 []"},
-    {112, "1 2 90500L 8 1 5 1 500 2 6 3 7 4 8 -1 0 60 3 'w 99 2 'u", "2 90 500 6 7 8 [(piece 60 3 'w) (99 2 'u)]"},
+    {112, "1 2 90500L 8 1 5 1 500 2 6 3 7 4 8 -1 0 60 3 'w 99 2 'u",
+     "2 90 500 6 7 8 [(piece 60 3 'w) (99 2 'u)]"},
     {113, "1 90500L", "90500"},
     {114, "1 2", "2"},
     {115, "1 2 3 4", "2 3 4"},
@@ -106,7 +108,8 @@ const std::vector<Reply> kWithStatus{
     {606, "1 2 1 7 2 'Ann 30 900", "1 [(7 2 'Ann 30 1 1 900)]"},
     {606, "1 3 2 7 2 'Ann 30 5 6 8 3 'Bo 20 4 9", "2 [(7 2 'Ann 30 1 1 5 6) (8 3 'Bo 20 1 2 4 9)]"},
     {606, "1 4 1 7 2 'Ann 30 900", "1 [(7 2 'Ann 30 1 1 900)]"},
-    {607, "1 7 'Ann 30 2 101 3 60 4 99 1 61 5 1 201 6 102 1 70 8", "(7 (0 2 ' 'Ann 0 30 30 2 101 [1:(piece 61 5 ')]) [201:(201 1 0 6 6 102 [10:(70 8 ' false)])])"},
+    {607, "1 7 'Ann 30 2 101 3 60 4 99 1 61 5 1 201 6 102 1 70 8",
+     "(7 (0 2 ' 'Ann 0 30 30 2 101 [1:(piece 61 5 ')]) [201:(201 1 0 6 6 102 [10:(70 8 ' false)])])"},
     {609, "1 10", "10"},
     {610, "1 2 3", "2 3"},
     {611, "1 2 3 4 5 6", "2 3 4 5 6"},
@@ -143,7 +146,11 @@ const std::vector<Reply> kWithoutStatus{
     {701, kBattle + "true 5 6 1 's 50 4 1 11 320", kBattleRead + "true (5 6 1 [(50 4 's)]) 1 [11:320] 0 0"},
     {701, kBattle + "false 1 11 0", kBattleRead + "false () 1 [11:0] 0 0"},
     {702, "4 7 'Ann 'hi", "4 7 'Ann 'hi"},
-    {705, "900 800 2 11 1 2 70 71 72 true 3 'Me 4 5 6 7 8 9 10 12 13 14 21 2 1 0 0 0 false 201 1 2 3 4 5 6 7 8 9 10", "900 800 2 [(11 1 2 70 71 72 true 3 'Me 0 4 5 6 7 8 9 10 12 13 14) (21 2 1 0 0 0 false 0 ' 201 1 2 3 4 5 6 7 8 9 10)]"},
+    {705,
+     "900 800 2 11 1 2 70 71 72 true 3 'Me 4 5 6 7 8 9 10 12 13 14 21 2 1 0 0 0 false 201 1 2 3 4 5 6 7 8 9 "
+     "10",
+     "900 800 2 [(11 1 2 70 71 72 true 3 'Me 0 4 5 6 7 8 9 10 12 13 14) (21 2 1 0 0 0 false 0 ' 201 1 2 3 4 "
+     "5 6 7 8 9 10)]"},
     {706, kBattle + "9000 8000", kBattleRead + "false () 0 [] 9000 8000"},
     {901, "3 5 1 6 3 7 2", "2 [(5 1) (7 2)]"},
     {902, "1 5 2", "1 [(5 2)]"},
@@ -206,7 +213,8 @@ TEST_F(Replies, ARefusalGivesItsTextAndNoRecord) {
 TEST_F(Replies, ABodyCutAtAnyByteIsAParserError) {
     for (const Reply& reply : all()) {
         const Bytes body = support::bodyOf(reply.body);
-        for (size_t length = 0; length < body.size(); ++length) expectParserError(reply.id, body.substr(0, length));
+        for (size_t length = 0; length < body.size(); ++length)
+            expectParserError(reply.id, body.substr(0, length));
     }
 }
 
@@ -230,7 +238,8 @@ TEST_F(Replies, AScriptedFightReadsLikeAReport) {
     std::istringstream words(kBattle + "false 0");
     for (std::string word; words >> word;) values.push_back(word == "'Me" ? "Me" : word);
     StrMessageData script(values);
-    EXPECT_EQ(support::showFields(ServerMessageParser::fight(script)->getResult()), kBattleRead + "false () 0 [] 0 0");
+    EXPECT_EQ(support::showFields(ServerMessageParser::fight(script)->getResult()),
+              kBattleRead + "false () 0 [] 0 0");
 
     values.pop_back();
     StrMessageData cut(values);

@@ -18,7 +18,8 @@ template <class Send, class... Args>
 RefPtr<SmartMessageData> sent(Send send, const Args&... args) {
     RefPtr<SmartMessageData> message;
     const Subscription watch = NotificationCenter::instance().observe(
-        SocketConnect::kRequestNotice, [&](Ref* object) { message = static_cast<SmartMessageData*>(object); });
+        SocketConnect::kRequestNotice,
+        [&](Ref* object) { message = static_cast<SmartMessageData*>(object); });
     send(nullptr, args...);
     return message;
 }

@@ -75,7 +75,9 @@ protected:
         accept();
         ASSERT_TRUE(pumpUntil([&] { return SocketConnect::hasSession(); }));
     }
-    void write(const Bytes& bytes) const { EXPECT_EQ(::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes)); }
+    void write(const Bytes& bytes) const {
+        EXPECT_EQ(::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
     void hangUp() { ::close(std::exchange(peer_, -1)); }
     void expectOneClose() {
         ASSERT_TRUE(pumpUntil([&] { return closes_ > 0; }));
@@ -98,7 +100,8 @@ protected:
     void sessionClosed(SocketConnect*) override { ++closes_; }
 
     support::SmallTables tables_;
-    Timer pump_ = Scheduler::instance().everyFrame([](float) { MTNotificationQueue::sharedNotificationQueue()->postNotifications(); });
+    Timer pump_ = Scheduler::instance().everyFrame(
+        [](float) { MTNotificationQueue::sharedNotificationQueue()->postNotifications(); });
     int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int peer_ = -1;
     int port_ = 0;
@@ -160,6 +163,7 @@ TEST_F(Connection, RequestsLeaveInOrderUntilTheSessionIsClosed) {
 TEST_F(Connection, ACloseInMidFrameDropsTheFrameAndLaterWritesAreHarmless) {
     connect();
     write(numberFrame(1) + numberFrame(2).substr(0, 8));
+    ASSERT_TRUE(pumpUntil([&] { return !numbers_.empty(); }));
     hangUp();
     for (int i = 0; i < 20; ++i) {
         std::this_thread::sleep_for(2ms);
@@ -204,7 +208,8 @@ TEST_F(Connection, TheChainRunsInOrderAndOutlivesAFaultyHandler) {
         std::vector<std::string> calls;
     } listener;
     const Subscription user = UserManager::getInstance()->addUserListener(&listener);
-    const Subscription screen = NotificationCenter::instance().observe("abhu", [&](Ref*) { listener.calls.push_back("screen"); });
+    const Subscription screen =
+        NotificationCenter::instance().observe("abhu", [&](Ref*) { listener.calls.push_back("screen"); });
     const support::CapturedLog log;
     connect();
     connection_->registerSessionHandler(this);

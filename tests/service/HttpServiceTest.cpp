@@ -41,7 +41,8 @@ protected:
             response.status = status_;
             response.body = "{\"status\":1}";
         });
-        const std::string base = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1")) + "/";
+        const std::string base =
+            "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1")) + "/";
         for (int id = 1; id <= 6; ++id) setUrl(id, base + std::to_string(id));
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         pumpUntil([&] { return server_.is_running(); });
@@ -51,7 +52,9 @@ protected:
         thread_.join();
     }
 
-    void setUrl(int id, const std::string& url) { tables_.row(tables_.tables().getUrlConfigDictionary(), id).setIp(url); }
+    void setUrl(int id, const std::string& url) {
+        tables_.row(tables_.tables().getUrlConfigDictionary(), id).setIp(url);
+    }
     httplib::Request answered() {
         EXPECT_TRUE(handler_.await());
         const std::lock_guard lock(mutex_);
@@ -122,18 +125,25 @@ RefPtr<MyHttpResponse> parse(Kind kind, const std::string& body) {
 }
 
 TEST(HttpReplies, AreReadIntoRecords) {
-    const auto update = parse(Kind::Version, R"({"status":0,"nextVersion":"2","download":"u","size":5000000000})");
+    const auto update =
+        parse(Kind::Version, R"({"status":0,"nextVersion":"2","download":"u","size":5000000000})");
     EXPECT_EQ(update->as<VersionReceiveMsg>()->getNextVersion(), "2");
     EXPECT_EQ(update->as<VersionReceiveMsg>()->getSize(), 5'000'000'000);
-    EXPECT_EQ(parse(Kind::Version, R"({"status":1,"download":"u"})")->as<VersionReceiveMsg>()->getDownload(), "");
-    EXPECT_EQ(parse(Kind::Register, R"({"status":2,"message":"m"})")->as<RegisterReceiveMessage>()->getStatus(), 2);
-    EXPECT_EQ(parse(Kind::Login, R"({"status":1,"message":"m","account":"a","sid":"s"})")->as<LoginReceiveMessage>()->getSid(), "s");
+    EXPECT_EQ(parse(Kind::Version, R"({"status":1,"download":"u"})")->as<VersionReceiveMsg>()->getDownload(),
+              "");
+    EXPECT_EQ(
+        parse(Kind::Register, R"({"status":2,"message":"m"})")->as<RegisterReceiveMessage>()->getStatus(), 2);
+    EXPECT_EQ(parse(Kind::Login, R"({"status":1,"message":"m","account":"a","sid":"s"})")
+                  ->as<LoginReceiveMessage>()
+                  ->getSid(),
+              "s");
 
     const auto list = parse(Kind::ServerList, R"([{"port":1,"serverId":2,"serverName":"a","serverIP":"x"}, 5,
         {"port":1,"serverId":3,"serverName":"b"}, {"port":9,"serverId":4,"serverName":"c","serverIP":"y"}])");
     const auto& servers = list->as<ServerlistReceiveMsg>()->getServers();
     ASSERT_EQ(servers.size(), 2u);
-    EXPECT_EQ(std::tuple(servers[1]->getPort(), servers[1]->getServerId(), servers[1]->getServerIP()), std::tuple(9, 4, "y"));
+    EXPECT_EQ(std::tuple(servers[1]->getPort(), servers[1]->getServerId(), servers[1]->getServerIP()),
+              std::tuple(9, 4, "y"));
 }
 
 TEST(HttpReplies, OfTheWrongShapeHaveNoResult) {

@@ -45,7 +45,8 @@ protected:
         task->setTaskState(state);
     }
     void openStationsAt(const std::vector<int>& levels) {
-        for (int i = 0; i < std::ssize(levels); ++i) Tables::row(config_.getFormationConfigDictionary(), i + 1).setLev(levels[i]);
+        for (int i = 0; i < std::ssize(levels); ++i)
+            Tables::row(config_.getFormationConfigDictionary(), i + 1).setLev(levels[i]);
     }
     std::string bagKeys() const {
         std::string keys;
@@ -71,7 +72,9 @@ TEST_F(Player, OnlyGoldAndYuanbaoStopAtZeroAndNothingWraps) {
     manager_.tiliChange(-20);
     listening_.reset();
     manager_.shengWangBiChange(5);
-    EXPECT_EQ(std::tuple(user_.getGold(), user_.getYuanbao(), user_.getTili(), user_.getshengwanBi(), user_.getShengwanZhi()), std::tuple(0, INT_MAX, -20, 5, 0));
+    EXPECT_EQ(std::tuple(user_.getGold(), user_.getYuanbao(), user_.getTili(), user_.getshengwanBi(),
+                         user_.getShengwanZhi()),
+              std::tuple(0, INT_MAX, -20, 5, 0));
     EXPECT_EQ(notices_, 3);
 }
 
@@ -115,7 +118,8 @@ TEST_F(Player, APieceIsAlwaysInExactlyOnePlace) {
 }
 
 TEST_F(Player, ExperienceBuysLevelsUpToTheTop) {
-    for (const int level : {6, 7, 8}) Tables::row(config_.getAllHeroExpDictionary(), level).setNeedExpB(50 * (level - 4));
+    for (const int level : {6, 7, 8})
+        Tables::row(config_.getAllHeroExpDictionary(), level).setNeedExpB(50 * (level - 4));
     HeroInfo* hero = addHero(201, 2, 5);
     const auto after = [&](int exp) {
         const int foreseen = hero->upgradeGetHeroLv(exp);
@@ -158,7 +162,8 @@ TEST_F(Player, StationsOpenWithTheRolesLevel) {
     manager_.player().getRoleInfo()->level = 10;
     manager_.changeTeamMember({{3, 201}, {1, 0}});
     EXPECT_EQ(Utils::computeMaxTeamHeroNum(), 3);
-    EXPECT_EQ(std::tuple(Utils::getAttackPos(2), Utils::getAttackPos(3), Utils::getAttackPos(7)), std::tuple(1, 2, 0));
+    EXPECT_EQ(std::tuple(Utils::getAttackPos(2), Utils::getAttackPos(3), Utils::getAttackPos(7)),
+              std::tuple(1, 2, 0));
     EXPECT_EQ(Utils::getPriorityGoToTeamPosition(), 2);
     manager_.addTeamMember(202, 2);
     EXPECT_EQ(Utils::getPriorityGoToTeamPosition(), 0);
@@ -193,7 +198,8 @@ TEST_F(Player, PowerCountsEquipmentAndSkipsHeroesThatAreMissing) {
 }
 
 TEST_F(Player, TheMainTaskChainMayCycleOrBreak) {
-    for (const auto& [id, next] : IntMap{{900, 901}, {901, 902}, {902, 903}, {903, 0}, {5, 6}, {6, 5}, {7, 404}}) {
+    for (const auto& [id, next] :
+         IntMap{{900, 901}, {901, 902}, {902, 903}, {903, 0}, {5, 6}, {6, 5}, {7, 404}}) {
         TaskConfig& row = Tables::row(config_.getTaskDictionary(), id);
         row.setType(1);
         row.setNextID(next);
@@ -201,7 +207,8 @@ TEST_F(Player, TheMainTaskChainMayCycleOrBreak) {
     addTask(404, TaskInfoBean::kInProgress);
     addTask(901, TaskInfoBean::kClaimable);
     addTask(902, TaskInfoBean::kInProgress);
-    for (const int id : {900, 901, 902, 903, 5, 7}) EXPECT_EQ(Utils::judgeMainTaskIsComplete(id), id == 900 || id == 901) << id;
+    for (const int id : {900, 901, 902, 903, 5, 7})
+        EXPECT_EQ(Utils::judgeMainTaskIsComplete(id), id == 900 || id == 901) << id;
     EXPECT_FALSE(Utils::judgeMainTaskIsLinQu(901));
     EXPECT_EQ(manager_.findFirstCompleteTask()->getTaskId(), 901);
     EXPECT_TRUE(Utils::judgeMainTaskIsLinQu(901));
@@ -244,7 +251,8 @@ TEST_F(Player, ChatIsFiledByChannelAndLeavesWithThePlayer) {
         const auto user = makeRef<UserInfo>();
         user->setUserId(userId);
         manager_.setUserInfo(user);
-        return std::tuple(chat.getChatInfoZongheArr().size(), chat.getChatInfoWorldArr().size(), chat.getChatInfoSiLiaoArr().size());
+        return std::tuple(chat.getChatInfoZongheArr().size(), chat.getChatInfoWorldArr().size(),
+                          chat.getChatInfoSiLiaoArr().size());
     };
     EXPECT_EQ(sizesAfterSignIn(user_.getUserId()), std::tuple(3u, 1u, 1u));
     EXPECT_EQ(sizesAfterSignIn(8), std::tuple(0u, 0u, 0u));
