@@ -89,5 +89,8 @@ class Reader:
         for source in self._find("files/**/*"):
             with self._reading(source):
                 catalog.copy(source.relative_to(self.root / "files").as_posix(), source)
+        for source in self._find("accounts/*.json"):
+            with self._reading(source):
+                catalog.copy(f"accounts/{source.name}", source)
         with self._reading(typeface.REGULAR):
             catalog.copy("fonts/main.ttf", typeface.REGULAR)

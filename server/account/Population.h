@@ -1,0 +1,11 @@
+#pragma once
+
+#include "server/account/Account.h"
+
+namespace server {
+
+/// The computer-run players, with ids from 1 in rising order of level. They are the same on every run,
+/// because saved friendships and ranks refer to them.
+std::vector<Account> computerPlayers();
+
+}  // namespace server

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include "server/core/Routes.h"
+#include "server/core/World.h"
+
+namespace server {
+
+/// A client's connection, as the game sees it.
+class Link {
+public:
+    virtual ~Link() = default;
+    virtual void send(const std::string& bytes) = 0;
+    virtual void close() = 0;
+};
+
+/// The trouble that a test has ordered.
+struct Faults {
+    /// The next request with each of these ids is refused.
+    std::multiset<Msg> refusals;
+    bool hold = false, cutNow = false;
+    int refusePercent = 0, delayPercent = 0, cutPermille = 0;
+};
+
+struct HttpAnswer {
+    enum : int { Ok = 200, BadRequest = 400, NotFound = 404 };
+    int status;
+    std::string body;
+};
+
+/// Takes requests and HTTP calls to their routes, and the resulting messages to their connections.
+class Dispatcher {
+public:
+    Dispatcher(uint32_t seed, bool withControls);
+    ~Dispatcher();
+
+    /// Gives the number by which the connection is known from then on.
+    int open(std::shared_ptr<Link> link);
+    void receive(int sessionId, Msg id, std::string body);
+    void close(int sessionId);
+    void closeAll();
+
+    HttpAnswer call(const std::string& path, const Query& query);
+    /// Runs what the passing of time calls for.
+    void tick();
+
+    Faults faults;
+    /// The message ids seen so far.
+    std::set<int> received, sent;
+    int gamePort = 0;
+
+private:
+    struct Waiting {
+        Msg id;
+        std::string body;
+        int64_t due;
+    };
+    struct Session {
+        std::shared_ptr<Link> link;
+        int userId = 0;
+        std::deque<Waiting> waiting;
+        std::string unsent;
+    };
+
+    void serveWaiting(int sessionId);
+    void serve(Session& session, const Waiting& request);
+    bool isSabotaged(Msg id);
+    void bind(Session& session, int userId);
+    void signOut(Session& session);
+    /// Runs a change that nobody waits for.
+    void runUnattended(const std::function<void()>& change);
+    void queue(Session& session, const Message& message);
+    void queue(const std::deque<World::Push>& pushes);
+    void flush();
+
+    std::map<int, Session> sessions_;
+    int lastSessionId_ = 0;
+    Random chaos_;
+    bool withControls_;
+    /// The moment of the last tick.
+    int64_t lastTick_ = 0;
+};
+
+Dispatcher& dispatcher();
+
+}  // namespace server

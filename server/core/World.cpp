@@ -1,0 +1,185 @@
+#include "server/core/World.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "server/account/AccountFile.h"
+#include "server/account/Population.h"
+#include "server/core/Routes.h"
+
+namespace server {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kAccountsFolder = "accounts";
+constexpr const char* kSharedFile = "shared.json";
+/// The ids below belong to the computer-run players.
+constexpr int kFirstUserId = 1001;
+
+World* current = nullptr;
+
+void save(const fs::path& file, const std::string& json) {
+    if (!engine::files::writeAtomically(file, json)) throw std::runtime_error("cannot write " + file.string());
+}
+
+const Account* findBy(const std::map<int, Account>& accounts, std::string Account::*field, std::string_view text) {
+    for (const auto& [id, account] : accounts) {
+        if (!text.empty() && account.*field == text) return &account;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int64_t now() {
+    return engine::wallclock::milliseconds();
+}
+
+int64_t localTime() {
+    const int64_t moment = now();
+    const std::time_t seconds = moment / kSecond;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return moment + local.tm_gmtoff * kSecond;
+}
+
+int64_t timeUntil(int64_t moment) {
+    const int64_t present = now();
+    return moment > present ? moment - present : 0;
+}
+
+World& world() {
+    return *current;
+}
+
+World::World(fs::path folder, uint32_t seed) : folder_(fs::absolute(folder)), random_(seed) {
+    // A computer-run player has a file only once something has happened to it.
+    for (Account& account : computerPlayers()) accounts_[account.id] = std::move(account);
+    fs::create_directories(folder_ / kAccountsFolder);
+    for (const auto& file : fs::directory_iterator(folder_ / kAccountsFolder)) {
+        if (file.path().extension() != ".json") continue;
+        Account account = readAccount(file.path());
+        accounts_[account.id] = std::move(account);
+    }
+    if (fs::exists(folder_ / kSharedFile)) shared_ = readSharedState(folder_ / kSharedFile);
+    current = this;
+}
+
+World::~World() {
+    current = nullptr;
+}
+
+const Account* World::find(int userId) const {
+    const auto entry = accounts_.find(userId);
+    return entry == accounts_.end() ? nullptr : &entry->second;
+}
+
+const Account* World::findByLogin(std::string_view login) const {
+    return findBy(accounts_, &Account::login, login);
+}
+
+const Account* World::findByNickname(std::string_view nickname) const {
+    return findBy(accounts_, &Account::nickname, nickname);
+}
+
+std::vector<const Account*> World::players() const {
+    std::vector<const Account*> players;
+    for (const auto& [id, account] : accounts_) {
+        if (account.hasRole()) players.push_back(&account);
+    }
+    return players;
+}
+
+Account& World::edit(int userId) {
+    before_.try_emplace(userId, found(find(userId), Error::NoSuchPlayer));
+    return accounts_.at(userId);
+}
+
+Account& World::add(Account account) {
+    const int userId = std::max(kFirstUserId, accounts_.empty() ? 0 : accounts_.rbegin()->first + 1);
+    account.id = userId;
+    before_[userId] = std::nullopt;
+    return accounts_[userId] = std::move(account);
+}
+
+void World::setOnline(int userId, bool online) {
+    if (online) {
+        online_.insert(userId);
+    } else {
+        online_.erase(userId);
+    }
+}
+
+bool World::isQueued(int userId, Msg id) const {
+    return std::any_of(outbox_.begin(), outbox_.end(),
+                       [&](const Push& push) { return push.userId == userId && push.message.id() == id; });
+}
+
+std::deque<World::Push> World::transact(const std::function<void()>& change) {
+    before_.clear();
+    saved_.clear();
+    outbox_.clear();
+    sharedBefore_ = shared_;
+    try {
+        change();
+        saveChanges();
+    } catch (...) {
+        undoChanges();
+        throw;
+    }
+    return std::exchange(outbox_, {});
+}
+
+// Files are named by user id, so nothing that a client sends ever becomes part of a path.
+fs::path World::fileOf(int userId) const {
+    return folder_ / kAccountsFolder / fmt::format("{}.json", userId);
+}
+
+void World::saveChanges() {
+    for (const auto& [userId, before] : before_) {
+        if (before == accounts_.at(userId)) continue;
+        save(fileOf(userId), toJson(accounts_.at(userId)));
+        saved_.push_back(userId);
+    }
+    if (shared_ != sharedBefore_) save(folder_ / kSharedFile, toJson(shared_));
+}
+
+void World::undoChanges() {
+    for (const auto& [userId, before] : before_) {
+        if (before) {
+            accounts_[userId] = *before;
+        } else {
+            accounts_.erase(userId);
+        }
+    }
+    shared_ = sharedBefore_;
+    for (const int userId : saved_) {
+        if (const Account* account = find(userId)) {
+            save(fileOf(userId), toJson(*account));
+        } else {
+            fs::remove(fileOf(userId));
+        }
+    }
+}
+
+void World::keepCalendar() {
+    const int64_t today = localTime() / kDay;
+    if (shared_.day == today) return;
+    if (shared_.day != 0) {
+        for (const auto& hook : routes().newDayHooks) hook();
+    }
+    shared_.day = today;
+    shared_.daily = {};
+    for (const auto& [userId, account] : accounts_) edit(userId).startNewDay();
+}
+
+void broadcast(Broadcast kind, const std::string& nickname, int goodsId) {
+    world().pushToAll(Msg::Broadcast, kind, nickname.empty() ? "" : fmt::format("{},{}", nickname, goodsId));
+}
+
+}  // namespace server

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "server/account/Account.h"
+#include "server/core/Random.h"
+#include "server/core/Wire.h"
+
+namespace server {
+
+inline constexpr int64_t kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+/// How much sooner than the server's a client's countdown may end.
+inline constexpr int64_t kClockSlack = 2 * kSecond;
+
+/// Milliseconds since 1970.
+int64_t now();
+/// The same shifted into the local time zone: `localTime() % kDay` is the time of day.
+int64_t localTime();
+/// The milliseconds left until a moment; 0 once it has passed.
+int64_t timeUntil(int64_t moment);
+
+/// All the game's state. It changes only inside `transact`, on one thread.
+class World {
+public:
+    /// A message waiting for its transaction to succeed.
+    struct Push {
+        int userId;
+        Message message;
+    };
+
+    /// Reads the accounts of a data folder; throws when one of its files is damaged.
+    World(std::filesystem::path folder, uint32_t seed);
+    ~World();
+
+    const Account* find(int userId) const;
+    const Account* findByLogin(std::string_view login) const;
+    const Account* findByNickname(std::string_view nickname) const;
+    /// Everyone who has a role, computer-run players included, by id.
+    std::vector<const Account*> players() const;
+    /// An account that is open for changes; refuses an unknown id.
+    Account& edit(int userId);
+    /// Gives the account its id.
+    Account& add(Account account);
+
+    /// State that belongs to no one player, such as a ladder. Both are saved like accounts.
+    Store& shared() { return shared_.store; }
+    Store& sharedDaily() { return shared_.daily; }
+    Random& random() { return random_; }
+
+    bool isOnline(int userId) const { return online_.contains(userId); }
+    const std::set<int>& online() const { return online_; }
+    void setOnline(int userId, bool online);
+
+    /// Queues a message for a player; one who is offline misses it.
+    template <class... Values>
+    Message& push(int userId, Msg id, const Values&... values) {
+        return outbox_.emplace_back(Push{userId, Message(id)}).message.add(values...);
+    }
+    template <class... Values>
+    void pushToAll(Msg id, const Values&... values) {
+        for (const int userId : online_) push(userId, id, values...);
+    }
+    bool isQueued(int userId, Msg id) const;
+
+    /// Runs a change, saves what it touched and gives the messages that it queued. If the change throws or
+    /// cannot be saved, everything is put back and the exception passes on.
+    std::deque<Push> transact(const std::function<void()>& change);
+
+    /// Empties the daily stores if the date has changed.
+    void keepCalendar();
+
+private:
+    std::filesystem::path fileOf(int userId) const;
+    void saveChanges();
+    void undoChanges();
+
+    std::filesystem::path folder_;
+    std::map<int, Account> accounts_;
+    SharedState shared_, sharedBefore_;
+    /// The accounts that the running transaction has opened, as they were; nothing for a new one.
+    std::map<int, std::optional<Account>> before_;
+    /// Those of them that it has already written.
+    std::vector<int> saved_;
+    std::deque<Push> outbox_;
+    std::set<int> online_;
+    Random random_;
+};
+
+World& world();
+
+/// The rows of the broadcast table.
+enum class Broadcast { LotteryItem = 1, LotteryHero, ArenaChampion, BossSlain, HeroRecruited, ItemForged, BossRisen, BanquetBegun };
+
+/// Sends a line across everyone's hub; `goodsId` is the item or hero that the kind names.
+void broadcast(Broadcast kind, const std::string& nickname = {}, int goodsId = 0);
+
+}  // namespace server
