@@ -56,7 +56,8 @@ OwnedItem& Account::item(const std::string& key) {
 }
 
 OwnedItem Account::takeFromBag(const std::string& key) {
-    const auto place = std::find_if(bag.begin(), bag.end(), [&](const auto& item) { return item.key == key; });
+    const auto place =
+        std::find_if(bag.begin(), bag.end(), [&](const auto& item) { return item.key == key; });
     require(place != bag.end(), Error::NotFound);
     OwnedItem item = *place;
     bag.erase(place);

@@ -55,9 +55,13 @@ void members(Is<SharedState> auto& record, auto visit) {
 #undef MEMBER
 
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 template <class T>
-concept List = requires { typename T::value_type; };
+concept List = requires {
+    typename T::value_type;
+};
 
 template <class T>
 void store(rapidjson::PrettyWriter<rapidjson::StringBuffer>& json, const T& value) {
@@ -118,7 +122,8 @@ void load(const rapidjson::Value& json, T& value) {
         value.assign(json.GetString(), json.GetStringLength());
     } else if constexpr (Map<T>) {
         expect(json.IsObject());
-        for (const auto& entry : json.GetObject()) load(entry.value, value[keyOf<typename T::key_type>(entry.name)]);
+        for (const auto& entry : json.GetObject())
+            load(entry.value, value[keyOf<typename T::key_type>(entry.name)]);
     } else if constexpr (List<T>) {
         expect(json.IsArray());
         for (const auto& element : json.GetArray()) {

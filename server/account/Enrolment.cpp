@@ -27,7 +27,8 @@ std::string userLogin(const std::string& name) {
     return "user:" + name;
 }
 
-/// Whether it is printable UTF-8 of at least so many bytes and at most so many characters, as the client counts.
+/// Whether it is printable UTF-8 of at least so many bytes and at most so many characters, as the client
+/// counts.
 bool isText(const std::string& text, size_t fewestBytes, int mostCharacters) {
     const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == '\x7f'; };
     return text.size() >= fewestBytes && utf8::is_valid(text.begin(), text.end()) &&
@@ -42,7 +43,8 @@ int limit(int constant) {
 /// `setting` is a fresh salt, or the hash to compare with.
 std::string hashed(const std::string& password, const char* setting) {
     const auto scratch = std::make_unique<crypt_data>();
-    const char* hash = setting ? crypt_rn(password.c_str(), setting, scratch.get(), sizeof *scratch) : nullptr;
+    const char* hash =
+        setting ? crypt_rn(password.c_str(), setting, scratch.get(), sizeof *scratch) : nullptr;
     require(hash && password.find('\0') == std::string::npos, Error::WrongPassword);
     return hash;
 }
@@ -98,7 +100,8 @@ Account& accountOfCode(const std::string& code) {
 }
 
 Account& registerUser(const std::string& name, const std::string& password) {
-    require(isText(name, limit(Constant::AccountMinLength), limit(Constant::AccountMaxLength)), Error::NameInvalid);
+    require(isText(name, limit(Constant::AccountMinLength), limit(Constant::AccountMaxLength)),
+            Error::NameInvalid);
     require(isText(password, limit(Constant::PasswordMinLength), limit(Constant::PasswordMaxLength)),
             Error::WrongPassword);
     require(!world().findByLogin(userLogin(name)), Error::NameTaken);
@@ -117,7 +120,8 @@ Account& authenticate(const std::string& name, const std::string& password) {
 void createRole(Account& account, const std::string& nickname, int roleKind) {
     require(!account.hasRole(), Error::AlreadyOwned);
     // Mail and broadcasts separate their parts with commas.
-    require(isText(nickname, 1, limit(Constant::NicknameMaxLength)) && nickname.find(',') == std::string::npos &&
+    require(isText(nickname, 1, limit(Constant::NicknameMaxLength)) &&
+                nickname.find(',') == std::string::npos &&
                 nickname.find_first_not_of(' ') != std::string::npos,
             Error::NameInvalid);
     require(!world().findByNickname(nickname), Error::NameTaken);

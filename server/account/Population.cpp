@@ -47,8 +47,10 @@ void fillTeam(Random& random, Account& account) {
     for (const auto& [station, opening] : tables().getFormationConfigDictionary()) {
         if (opening->getLev() > account.level() || account.formation.size() == teamSize) continue;
         int heroId = kRole;
-        while (account.isInTeam(heroId)) heroId = random.pick(recruitableHeroes(qualityFor(random, account.level())));
-        if (heroId != kRole) train(random, account, recruit(account, heroId), account.level() - random.between(0, 3));
+        while (account.isInTeam(heroId))
+            heroId = random.pick(recruitableHeroes(qualityFor(random, account.level())));
+        if (heroId != kRole)
+            train(random, account, recruit(account, heroId), account.level() - random.between(0, 3));
         account.formation[station] = heroId;
     }
 }

@@ -110,7 +110,8 @@ Gains grant(Account& account, const Rewards& rewards, IfBagFull ifFull) {
 }
 
 int amountOf(const Gains& gains, int id) {
-    const auto gain = std::find_if(gains.begin(), gains.end(), [id](const auto& item) { return item.id == id; });
+    const auto gain =
+        std::find_if(gains.begin(), gains.end(), [id](const auto& item) { return item.id == id; });
     return gain == gains.end() ? 0 : gain->amount;
 }
 
@@ -131,7 +132,7 @@ void write(Message& message, const Drop& drop) {
     message.add(drop.exp, drop.gold, drop.items);
 }
 
-void write(Message& message, const RewardList& list) {
+void write(Message& message, const RewardEntries& list) {
     message.add(list.gains.size());
     for (const OwnedItem& gain : list.gains) {
         message.add(gain.id, gain.amount);

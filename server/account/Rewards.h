@@ -46,7 +46,7 @@ Drop grantDrop(Account& account, int exp, int gold, const Rewards& items);
 
 /// Gains as id, count and, for an item, its key. The protocol's three reward lists differ only for ids below
 /// 1 and for repeated currencies, neither of which `grant` gives, so this serves them all.
-struct RewardList {
+struct RewardEntries {
     const Gains& gains;
 };
 
@@ -54,6 +54,6 @@ struct RewardList {
 void write(Message& message, const OwnedItem& item);
 void write(Message& message, const Reward& reward);
 void write(Message& message, const Drop& drop);
-void write(Message& message, const RewardList& list);
+void write(Message& message, const RewardEntries& list);
 
 }  // namespace server

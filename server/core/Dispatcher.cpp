@@ -70,7 +70,8 @@ void Dispatcher::receive(int sessionId, Msg id, std::string body) {
     if (!sessions_.contains(sessionId)) return;
     received.insert(toNumber(id));
     auto& waiting = sessions_.at(sessionId).waiting;
-    if (waiting.size() >= kMostWaiting || chaos_.between(1, 1000) <= faults.cutPermille) return close(sessionId);
+    if (waiting.size() >= kMostWaiting || chaos_.between(1, 1000) <= faults.cutPermille)
+        return close(sessionId);
     const int64_t due = chaos_.chance(faults.delayPercent) ? now() + chaos_.between(1, kLongestDelay) : 0;
     waiting.push_back({id, std::move(body), due});
     serveWaiting(sessionId);

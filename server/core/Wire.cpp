@@ -35,7 +35,8 @@ bool hasStatus(Msg id) {
 }  // namespace
 
 FrameHeader::FrameHeader(std::string_view bytes)
-    : bodySize(littleEndian<uint32_t>(bytes)), id(Msg{littleEndian<int16_t>(bytes.substr(sizeof bodySize))}) {}
+    : bodySize(littleEndian<uint32_t>(bytes)),
+      id(Msg{littleEndian<int16_t>(bytes.substr(sizeof bodySize))}) {}
 
 std::string_view Reader::take(size_t size) {
     require(size <= rest_.size(), Error::BadRequest);

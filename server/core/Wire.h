@@ -74,7 +74,7 @@ private:
 };
 
 template <class Number>
-    requires std::integral<Number> || std::is_enum_v<Number>
+requires std::integral<Number> || std::is_enum_v<Number>
 void write(Message& message, Number value) {
     using Limits = std::numeric_limits<int32_t>;
     if constexpr (std::is_same_v<Number, bool>) {

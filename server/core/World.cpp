@@ -24,10 +24,12 @@ constexpr int kFirstUserId = 1001;
 World* current = nullptr;
 
 void save(const fs::path& file, const std::string& json) {
-    if (!engine::files::writeAtomically(file, json)) throw std::runtime_error("cannot write " + file.string());
+    if (!engine::files::writeAtomically(file, json))
+        throw std::runtime_error("cannot write " + file.string());
 }
 
-const Account* findBy(const std::map<int, Account>& accounts, std::string Account::*field, std::string_view text) {
+const Account* findBy(const std::map<int, Account>& accounts, std::string Account::*field,
+                      std::string_view text) {
     for (const auto& [id, account] : accounts) {
         if (!text.empty() && account.*field == text) return &account;
     }

@@ -92,7 +92,16 @@ private:
 World& world();
 
 /// The rows of the broadcast table.
-enum class Broadcast { LotteryItem = 1, LotteryHero, ArenaChampion, BossSlain, HeroRecruited, ItemForged, BossRisen, BanquetBegun };
+enum class Broadcast {
+    LotteryItem = 1,
+    LotteryHero,
+    ArenaChampion,
+    BossSlain,
+    HeroRecruited,
+    ItemForged,
+    BossRisen,
+    BanquetBegun
+};
 
 /// Sends a line across everyone's hub; `goodsId` is the item or hero that the kind names.
 void broadcast(Broadcast kind, const std::string& nickname = {}, int goodsId = 0);

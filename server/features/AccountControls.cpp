@@ -22,8 +22,10 @@ int bagCapacity() {
 }
 
 std::string describe(const OwnedItem& item) {
-    const bool isArtifact = ConfigUtils::isEquipItem(item.id) && itemRow(item.id).getSubType() == EquipSlot::Artifact;
-    return fmt::format("{},{}", item.id, item.amount) + (isArtifact ? fmt::format(",{:d}", item.unsealed) : "");
+    const bool isArtifact =
+        ConfigUtils::isEquipItem(item.id) && itemRow(item.id).getSubType() == EquipSlot::Artifact;
+    return fmt::format("{},{}", item.id, item.amount) +
+           (isArtifact ? fmt::format(",{:d}", item.unsealed) : "");
 }
 
 /// What the client's copy must agree with.
@@ -33,7 +35,8 @@ std::string audit(const Query& query) {
     for (const auto& [name, balance] : kBalances) facts.emplace_back(name, std::to_string(account.*balance));
     for (const OwnedItem& item : account.bag) facts.emplace_back("item." + item.key, describe(item));
     for (const auto& [heroId, hero] : account.heroes) {
-        facts.emplace_back(fmt::format("hero.{}", heroId), fmt::format("{},{},{}", hero.level, hero.exp, hero.skillId));
+        facts.emplace_back(fmt::format("hero.{}", heroId),
+                           fmt::format("{},{},{}", hero.level, hero.exp, hero.skillId));
         for (const auto& [slot, piece] : hero.worn) {
             facts.emplace_back(fmt::format("worn.{}.{}", heroId, slot),
                                fmt::format("{},{},{}", piece.key, piece.id, piece.amount));
@@ -58,7 +61,8 @@ void setHeroCount(Account& account, size_t count) {
         for (auto hero = std::next(account.heroes.begin()); hero != account.heroes.end() && surplus() > 0;)
             hero = account.isInTeam(hero->first) == fromTeam ? account.heroes.erase(hero) : std::next(hero);
     }
-    std::erase_if(account.formation, [&](const auto& station) { return !account.heroes.contains(station.second); });
+    std::erase_if(account.formation,
+                  [&](const auto& station) { return !account.heroes.contains(station.second); });
     for (int quality = Quality::White; quality <= Quality::Purple; ++quality) {
         for (const int heroId : recruitableHeroes(quality)) {
             if (surplus() < 0 && !account.heroes.contains(heroId)) recruit(account, heroId);
@@ -96,7 +100,8 @@ void setOne(Account& account, const Query& query, const std::string& name) {
     } else if (name.starts_with(kItemPrefix)) {
         setItemCount(account, itemRow(idAfter(kItemPrefix)).getId(), amount());
     } else if (name.starts_with(kStarsPrefix)) {
-        account.stars[row(tables().getMissionDictionary(), idAfter(kStarsPrefix)).getId()] = query.number(name, 0, 3);
+        account.stars[row(tables().getMissionDictionary(), idAfter(kStarsPrefix)).getId()] =
+            query.number(name, 0, 3);
     } else if (name.starts_with(kDailyPrefix)) {
         account.daily[name.substr(kDailyPrefix.size())] = query.number(name);
     } else {
@@ -107,7 +112,8 @@ void setOne(Account& account, const Query& query, const std::string& name) {
 std::string prepare(const Query& query) {
     Account& account = accountOfCode(query.text("code"));
     const std::string bag = query.has("bag") ? query.text("bag") : "";
-    if (query.has("bag") && bag != "empty" && bag != "full") throw std::invalid_argument("bag must be empty or full");
+    if (query.has("bag") && bag != "empty" && bag != "full")
+        throw std::invalid_argument("bag must be empty or full");
     // The bag is emptied before any item is put in, and filled once its size is settled.
     if (bag == "empty") account.bag.clear();
     for (const auto& [name, value] : query.values) {

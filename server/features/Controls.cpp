@@ -17,11 +17,14 @@ void setClock(const Query& query) {
 }
 
 void refuseNext(const Query& query) {
-    dispatcher().faults.refusals.insert(static_cast<Msg>(query.number("id", 1, std::numeric_limits<int16_t>::max())));
+    dispatcher().faults.refusals.insert(
+        static_cast<Msg>(query.number("id", 1, std::numeric_limits<int16_t>::max())));
 }
 
 void setChaos(const Query& query) {
-    const auto rate = [&](const char* name, int whole) { return query.has(name) ? query.number(name, 0, whole) : 0; };
+    const auto rate = [&](const char* name, int whole) {
+        return query.has(name) ? query.number(name, 0, whole) : 0;
+    };
     Faults faults = dispatcher().faults;
     faults.refusePercent = rate("refuse", 100);
     faults.delayPercent = rate("delay", 100);

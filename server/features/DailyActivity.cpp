@@ -42,7 +42,7 @@ void claim(Request& request) {
     require(progressOf(account, task) == Progress::Claimable, Error::NotFinished);
     account.daily.list(kClaimed).push_back(task.getId());
     addExp(account, account.role(), task.getTaskExp());
-    request.reply(task.getTaskExp(), RewardList{grant(account, parseRewards(task.getTaskReward()))});
+    request.reply(task.getTaskExp(), RewardEntries{grant(account, parseRewards(task.getTaskReward()))});
 }
 
 const Feature kFeature([](Routes& routes) {

@@ -29,8 +29,9 @@ void claim(Request& request) {
     require(day == rowsClaimed(account), Error::NotOpen);
     account.daily[kClaimed] = true;
     ++account.store[kDaysClaimed];
-    const Gains gains = grant(account, parseRewards(row(tables().getLoginRewardDictionary(), day + 1).getReward()));
-    request.reply(account.daily[kClaimed], day, RewardList{gains});
+    const Gains gains =
+        grant(account, parseRewards(row(tables().getLoginRewardDictionary(), day + 1).getReward()));
+    request.reply(account.daily[kClaimed], day, RewardEntries{gains});
 }
 
 const Feature kFeature([](Routes& routes) {

@@ -12,7 +12,8 @@ void list(Request& request) {
     request.reply(mails.size());
     for (auto mail = mails.rbegin(); mail != mails.rend(); ++mail) {
         const std::string date = fmt::format("{:%Y-%m-%d %H:%M}", fmt::gmtime(mail->sentAt / kSecond));
-        request.reply(mail->key, mail->kind, mail->senderId, mail->senderName, date, mail->details, mail->rewards);
+        request.reply(mail->key, mail->kind, mail->senderId, mail->senderName, date, mail->details,
+                      mail->rewards);
     }
 }
 
@@ -30,7 +31,8 @@ Gains claimWhere(Account& account, const std::function<bool(const Mail&)>& wante
 
 void claimOne(Request& request) {
     const std::string key = request.readString();
-    request.reply(key, RewardList{claimWhere(request.account(), [&](const Mail& mail) { return mail.key == key; })});
+    request.reply(
+        key, RewardEntries{claimWhere(request.account(), [&](const Mail& mail) { return mail.key == key; })});
 }
 
 /// The client credits nothing on this reply and forgets its reward mails. So it first hears of all the gains
@@ -40,7 +42,7 @@ void claimAll(Request& request) {
     const auto oldest = std::find_if(account.mails.begin(), account.mails.end(), isRewardMail);
     require(oldest != account.mails.end(), Error::AlreadyClaimed);
     const std::string key = oldest->key;
-    request.pushAhead(Msg::ClaimMail, key, RewardList{claimWhere(account, isRewardMail)});
+    request.pushAhead(Msg::ClaimMail, key, RewardEntries{claimWhere(account, isRewardMail)});
 }
 
 const Feature kFeature([](Routes& routes) {

@@ -34,13 +34,14 @@ void claim(Request& request) {
     const OnlineRewardState due = onlineRewardState(account);
     require(due.step != OnlineRewardState::kNoneLeft, Error::AlreadyClaimed);
     require(due.wait <= kClockSlack, Error::CoolingDown);
-    const Gains gains = grant(account, parseRewards(row(tables().getOnLineRewardDictionary(), due.step).getReward()));
+    const Gains gains =
+        grant(account, parseRewards(row(tables().getOnLineRewardDictionary(), due.step).getReward()));
     credit(account.prestigeCoins, amountOf(gains, RewardId::Prestige));
     ++account.store[kClaimed];
     account.store[kGathered] = 0;
     account.store[kSince] = now();
     const OnlineRewardState next = onlineRewardState(account);
-    request.reply(next.step, Millis{next.wait}, RewardList{gains});
+    request.reply(next.step, Millis{next.wait}, RewardEntries{gains});
 }
 
 void tellWait(Request& request) {

@@ -36,7 +36,8 @@ void addMissions(Message& reply, const Account& account) {
     const auto missions = openMissions(account);
     reply.add(missions.size());
     for (const auto& [missionId, stars] : missions)
-        reply.add(missionId, stars, account.triesToday.contains(missionId) ? account.triesToday.at(missionId) : 0);
+        reply.add(missionId, stars,
+                  account.triesToday.contains(missionId) ? account.triesToday.at(missionId) : 0);
 }
 
 void admit(Request& request, Account& account) {

@@ -23,7 +23,8 @@ void startResting(Account& account, int) {
 void wake(Account& account, int) {
     const int64_t since = account.store[kRestingSince];
     const int64_t room = allowances(account).getTiliTop() - account.stamina;
-    if (since > 0 && now() > since && room > 0) credit(account.stamina, std::min(room, (now() - since) / kRestPerPoint));
+    if (since > 0 && now() > since && room > 0)
+        credit(account.stamina, std::min(room, (now() - since) / kRestPerPoint));
     account.store[kRestingSince] = now();
 }
 

@@ -32,8 +32,9 @@ void claimTask(Request& request) {
 void recordGuideStep(Request& request) {
     const int chainId = request.readInt();
     const int stepId = request.readInt();
-    require(tables().getMainGuideDictionary().contains(chainId) && tables().getGuideDictionary().contains(stepId),
-            Error::NotFound);
+    require(
+        tables().getMainGuideDictionary().contains(chainId) && tables().getGuideDictionary().contains(stepId),
+        Error::NotFound);
     request.account().guides[chainId] = stepId;
 }
 

@@ -52,7 +52,8 @@ std::string redeemGiftCode(const Query& query) {
     if (!player || channelUserId(*player) != query.text("loginName"))
         return ConfigUtils::getErrorInfo(Error::NoSuchPlayer);
     std::string code = query.text("cdkey");
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char letter) { return std::toupper(letter); });
     if (!kGiftCodes.contains(code)) return "There is no such gift code.";
 
     Account& account = world().edit(player->id);
@@ -64,7 +65,8 @@ std::string redeemGiftCode(const Query& query) {
 
 /// The account service reports a refusal inside an ordinary answer.
 json::Object outcome(int status) {
-    return {{"status", status}, {"message", status == Error::Success ? "ok" : ConfigUtils::getErrorInfo(status)}};
+    return {{"status", status},
+            {"message", status == Error::Success ? "ok" : ConfigUtils::getErrorInfo(status)}};
 }
 
 std::string registerAccount(const Query& query) {

@@ -68,7 +68,8 @@ private:
 
     void writeBacklog() {
         writing_ = std::exchange(backlog_, {});
-        if (!writing_.empty()) asio::async_write(socket_, asio::buffer(writing_), then([this] { writeBacklog(); }));
+        if (!writing_.empty())
+            asio::async_write(socket_, asio::buffer(writing_), then([this] { writeBacklog(); }));
     }
 
     tcp::socket socket_;

@@ -32,8 +32,10 @@ int bindPort(httplib::Server& http, int port) {
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     http.set_tcp_nodelay(true);
-    if (port == 0) port = http.bind_to_any_port(kLoopback);
-    else if (!http.bind_to_port(kLoopback, port)) port = -1;
+    if (port == 0)
+        port = http.bind_to_any_port(kLoopback);
+    else if (!http.bind_to_port(kLoopback, port))
+        port = -1;
     if (port < 0) throw std::runtime_error("cannot open the HTTP port");
     return port;
 }
