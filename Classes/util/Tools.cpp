@@ -4,9 +4,9 @@
 #include <random>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "util/Format.h"
 #include "util/Numbers.h"
+#include "util/RandomSource.h"
 
 namespace tarno::Tools {
 
@@ -16,7 +16,7 @@ int random(int a, int b) {
 }
 
 int randomInt() {
-    return static_cast<int>(rng::next() >> 1);
+    return RandomSource::next();
 }
 
 std::string randonString(int n, std::string_view alphabet) {
