@@ -61,14 +61,18 @@ int Roster::battleIsOver() {
     return kNoLoser;
 }
 
-int Roster::stars() const {
-    int64_t left = 0;
-    int64_t whole = 0;
-    for (const Fighter* fighter : getAllHeroByTeam(Team::Player)) {
-        left += fighter->getBlood();
-        whole += fighter->getTotalBlood();
+Roster::Health Roster::healthOf(int team) const {
+    Health health;
+    for (const Fighter* fighter : getAllHeroByTeam(team)) {
+        health.left += fighter->getBlood();
+        health.whole += fighter->getTotalBlood();
     }
-    return ConfigUtils::pingStar(FormulaUtils::computeStar(clampToInt(left), clampToInt(whole)));
+    return health;
+}
+
+int Roster::stars() const {
+    const Health health = healthOf(Team::Player);
+    return ConfigUtils::pingStar(FormulaUtils::computeStar(clampToInt(health.left), clampToInt(health.whole)));
 }
 
 bool FightOrderComparator::compare(const Fighter* a, const Fighter* b) {

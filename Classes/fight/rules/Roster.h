@@ -17,6 +17,11 @@ using TeamMap = std::vector<TeamLine>;
 class Roster {
 public:
     static constexpr int kNoLoser = -1;
+    /// The sums over a team, the dead included.
+    struct Health {
+        int64_t left = 0;
+        int64_t whole = 0;
+    };
 
     void add(Fighter* fighter);
     /// Null for an unknown key.
@@ -34,6 +39,7 @@ public:
     void removeDead();
     /// The team that has lost, or `kNoLoser`. It drops that team from the survivors, so the answer stands.
     int battleIsOver();
+    Health healthOf(int team) const;
     /// The stars that the health left to the player's side earns.
     int stars() const;
 

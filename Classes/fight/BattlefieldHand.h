@@ -1,0 +1,44 @@
+#pragma once
+
+#include "fight/Battlefield.h"
+#include "fight/rules/Referee.h"
+
+namespace tarno {
+
+/// A battle that the client computes turn by turn, in which the player casts skills by hand.
+class BattlefieldHand : public Battlefield {
+    CREATABLE(BattlefieldHand);
+    /// Whether a skill cast by hand is playing.
+    PROPERTY(bool, IsUserHandSkill);
+    /// The round of the latest turn.
+    PROPERTY(RefPtr<FightInfo>, CurrFigntInfo);
+    /// Filled in when the battle is over.
+    PROPERTY(RefPtr<ServerVerifyInfo>, ServerVerifyInfo, makeRef<ServerVerifyInfo>());
+
+public:
+    BattlefieldHand(IblackScreen* screen, FighterTable fighters, const ServerPkInfoProvider* power);
+    /// The set-up must have passed `Reports::isPlayable`.
+    BattlefieldHand(IblackScreen* screen, const AutoFightReceiveInfo& setup);
+
+    /// Spends all the fighter's rage; false when the battle is over or the skill finds no target.
+    bool triggerSkill(FightHero* hero, int skillId);
+    RefVector<FightHero> getFightTurnList() const { return getAllHeros(); }
+
+    void fightHeroChange(FightHero* hero) override;
+    bool isInReleaseSkill() const override;
+    /// Freezes the field; the state does not change.
+    void pauseBattle() override;
+    void resumeBattle() override { setFrozen(false); }
+    void onRoundEnd(FightInfo* round) override;
+
+private:
+    void firstFight() override { executeFightInfo(); }
+    void nextFight() override;
+    void executeFightInfo();
+    void setFrozen(bool frozen);
+
+    Referee referee_{roster_, Referee::Casting::ByHand};
+    bool turnRunning_ = false;
+};
+
+}  // namespace tarno
