@@ -8,8 +8,8 @@ constexpr float kPauseBeforeEnd = 0.5f;
 constexpr int kWaitTag = 1;
 
 FightHero* addFighter(FighterTable& table, const FighterInfo& info, int health, bool isBoss) {
-    auto* hero = FightHero::create(Fighter::makeHeroRecord(info), info.getPosition(), info.getTeamId() - 1, health,
-                                   info.getFbId(), false, isBoss);
+    auto* hero = FightHero::create(Fighter::makeHeroRecord(info), info.getPosition(), info.getTeamId() - 1,
+                                   health, info.getFbId(), false, isBoss);
     table.set(info.getHeroKey(), hero);
     return hero;
 }
@@ -38,7 +38,8 @@ FighterTable makeFighters(const FightReceiveInfo& report, bool bossFight) {
 
 FighterTable makeFighters(const AutoFightReceiveInfo& setup) {
     FighterTable table;
-    for (const auto& info : setup.getHeroArr()) addFighter(table, *info, info->getHp(), false)->takeSkillsFrom(*info);
+    for (const auto& info : setup.getHeroArr())
+        addFighter(table, *info, info->getHp(), false)->takeSkillsFrom(*info);
     return table;
 }
 

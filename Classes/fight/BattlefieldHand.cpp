@@ -12,7 +12,8 @@ constexpr int kNominalLastRound = 12;
 
 }  // namespace
 
-BattlefieldHand::BattlefieldHand(IblackScreen* screen, FighterTable fighters, const ServerPkInfoProvider* power)
+BattlefieldHand::BattlefieldHand(IblackScreen* screen, FighterTable fighters,
+                                 const ServerPkInfoProvider* power)
     : Battlefield(screen, std::move(fighters)) {
     referee_.initFightHeroBeforeFight(power->getAttackerZhanLi(), power->getDefenderZhanLi());
 }
@@ -28,7 +29,8 @@ void BattlefieldHand::nextFight() {
 
 void BattlefieldHand::executeFightInfo() {
     if (turnRunning_) return;
-    if (OnFightListener* listener = getOnFightListener()) listener->onRoundStart(kNominalRound, kNominalLastRound);
+    if (OnFightListener* listener = getOnFightListener())
+        listener->onRoundStart(kNominalRound, kNominalLastRound);
     const RefPtr<FightInfo> round = referee_.makeFightInfo();
     if (!round) return;
     turnRunning_ = true;

@@ -21,7 +21,8 @@ RefPtr<FightSkill> presenterFor(const FightHero& hero, const FightInfo& round) {
     Battlefield* field = hero.getBattleField();
     const AttackType type = round.getAttackType();
     if (hero.getIsBoss()) {
-        return makeRef<bossSkill>(field, type == AttackType::Normal ? bossSkill::Kind::Normal : bossSkill::Kind::Skill);
+        return makeRef<bossSkill>(
+            field, type == AttackType::Normal ? bossSkill::Kind::Normal : bossSkill::Kind::Skill);
     }
     const SkillConfig* skill = ConfigUtils::getSkillConfigById(round.getSkillId());
     if (skill && skill->getType() == kMarkingSkill) return makeRef<SpecialBufferSkill>(field);
@@ -57,8 +58,10 @@ void FightHero::sendFight(FightInfo* round) {
     currentRound_ = round;
     if (const BufferInfo* vanished = round->getDisappearBufferInfo()) {
         for (const int effectId : vanished->getBufferArr()) {
-            MyLog::d("..............................................................................key %d disappear bufferId %d ",
-                     getHeroKey(), effectId);
+            MyLog::d(
+                "..............................................................................key %d "
+                "disappear bufferId %d ",
+                getHeroKey(), effectId);
             hideBuffer(effectId);
         }
     }
@@ -229,7 +232,8 @@ void FightHero::bloodChange(int amount) {
     bloodBar_->gotoProgress(static_cast<float>(getBloodPercent()));
     if (battlefield_) battlefield_->fightHeroChange(this);
     if (!isDeath()) return;
-    for (const auto& presenter : std::exchange(presenters_, {})) dynamic_cast<ISkill&>(*presenter).stopSkill();
+    for (const auto& presenter : std::exchange(presenters_, {}))
+        dynamic_cast<ISkill&>(*presenter).stopSkill();
     doDeath();
 }
 

@@ -87,7 +87,8 @@ void FightHero::buildView(int artifactId, bool isBoss) {
     heroSprite_->setScale(kBodyScale * facing, kBodyScale);
     normalActionCallback();
     if (isBoss) {
-        bossArmature_ = node_->add(Armature::create(PKConstant::kBossArmature, PKConstant::kBossArmatureFile));
+        bossArmature_ =
+            node_->add(Armature::create(PKConstant::kBossArmature, PKConstant::kBossArmatureFile));
         bossArmature_->play(PKConstant::kBossIdleMovement);
     } else {
         node_->add(heroSprite_.get(), kBodyPlace);
@@ -115,7 +116,8 @@ void FightHero::buildBadge() {
         typeFrame_->add(Sprite::create(FileUtils::generateHeroTypeImgPath(type)), kTypeIconPlace)
             ->setScaleX(convertXPosByTeamType(1));
     }
-    auto* name = Label::create(getHeroInfo()->getName(), kNameFontSize, ConfigUtils::getHeroColor(getHeroInfo()));
+    auto* name =
+        Label::create(getHeroInfo()->getName(), kNameFontSize, ConfigUtils::getHeroColor(getHeroInfo()));
     name->setSize({kNameWidth, 0});
     name->setAlignment(Align::Center);
     name->setAnchor(anchors::kCenter);
@@ -162,8 +164,8 @@ void FightHero::brintnessActionCallback() {
     tint(kFlash, colors::kWhite);
 }
 
-BattleAnimation* FightHero::playEffect(const std::string& armature, const std::string& movement, Vec2 position,
-                                       Vec2 scale) {
+BattleAnimation* FightHero::playEffect(const std::string& armature, const std::string& movement,
+                                       Vec2 position, Vec2 scale) {
     auto* effect = BattleAnimation::create(getBattleField(), getSkillZIndex(), armature, movement);
     effect->setPosition(position);
     effect->setScale(scale.x, scale.y);
@@ -196,8 +198,9 @@ void FightHero::showParry() {
 }
 
 void FightHero::doDeath() {
-    const FrameAnimation* wisp = AnimationUtils::getInstance()->loadAnimation("pk/", "die", kDeathFrames, beats(2));
-    if (wisp) bloodBar_->add(Sprite::create())->runAction(wisp->playOnce());
+    const FrameAnimation* wisp =
+        AnimationUtils::getInstance()->loadAnimation("pk/", "die", kDeathFrames, beats(2));
+    bloodBar_->add(Sprite::create())->runAction(wisp->playOnce());
     runAction(makeHeroDeathAction());
 }
 
@@ -225,8 +228,8 @@ Action* FightHero::makeHeroHitAction() {
 
 Action* FightHero::makeHeroMissAction() {
     const Vec2 back = onSideOf(*this, {1, 0});
-    return sequence({moveBy(0, back * 20), eased(moveBy(beats(5), back * 80), ease::exponentialOut), delay(beats(4)),
-                     eased(moveBy(beats(4), back * -100), ease::exponentialOut),
+    return sequence({moveBy(0, back * 20), eased(moveBy(beats(5), back * 80), ease::exponentialOut),
+                     delay(beats(4)), eased(moveBy(beats(4), back * -100), ease::exponentialOut),
                      call([this] { normalCountChange(-1); })});
 }
 

@@ -35,7 +35,14 @@ public:
     virtual void onSkillComplete(ISkill* skill, bool keep) = 0;
 };
 
-enum class HeroState { Idle = 1, Advancing = 2, SingleBanner = 3, BeingHit = 4, Banner = 6, DamageOverTime = 9 };
+enum class HeroState {
+    Idle = 1,
+    Advancing = 2,
+    SingleBanner = 3,
+    BeingHit = 4,
+    Banner = 6,
+    DamageOverTime = 9
+};
 
 /// Hears of a fighter's changes of state.
 class OnHeroStateListener {

@@ -100,8 +100,9 @@ void FightBuffer::clear() {
 
 BloodDigitSprite::BloodDigitSprite(bool crit, int value) {
     setAnchor(anchors::kCenter);
-    auto* label = AtlasLabel::create(kSignGlyph + std::to_string(std::abs(int64_t{value})),
-                                     value <= 0 ? "pk/cutblood.png" : "pk/addBlood.png", kDigitSize, kSignGlyph);
+    auto* label =
+        AtlasLabel::create(kSignGlyph + std::to_string(std::abs(int64_t{value})),
+                           value <= 0 ? "pk/cutblood.png" : "pk/addBlood.png", kDigitSize, kSignGlyph);
     label->setAnchor(anchors::kCenter);
     if (crit) {
         auto* mark = Sprite::create("pk/curt.png");

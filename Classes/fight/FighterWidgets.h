@@ -13,7 +13,8 @@ class FightBlood : public Node {
     CREATABLE(FightBlood);
 
 public:
-    FightBlood(const std::string& background, const std::string& back, const std::string& front, float percent);
+    FightBlood(const std::string& background, const std::string& back, const std::string& front,
+               float percent);
 
     void gotoProgress(float percent);
     void setProgress(float percent);

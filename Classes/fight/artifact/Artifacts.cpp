@@ -23,14 +23,7 @@ RefVector<IRes> resources(std::vector<std::string> files, bool withLaunch = fals
                           const std::vector<std::string>& launchFiles = {}) {
     if (withLaunch) files.insert(files.end(), launchFiles.begin(), launchFiles.end());
     RefVector<IRes> list;
-    for (const std::string& file : files) {
-        const std::string path = "fb/" + file;
-        if (file.ends_with(".png")) {
-            list.emplace_back(TextureRes::create(path));
-        } else {
-            list.emplace_back(PlistRes::create(path + ".plist", path + ".png"));
-        }
-    }
+    for (const std::string& file : files) list.emplace_back(createRes("fb/" + file));
     return list;
 }
 
@@ -78,11 +71,14 @@ Action* FlyingFB::createHeroAction() {
 
 void FlyingFB::showNames() {
     const auto runName = [&](const std::vector<Action*>& steps) {
-        owner_->getBattleField()->add(Sprite::create(launch_.namePicture), kNamePlace, kFrontZ)->runAction(sequence(steps));
+        owner_->getBattleField()
+            ->add(Sprite::create(launch_.namePicture), kNamePlace, kFrontZ)
+            ->runAction(sequence(steps));
     };
     runName({scaleBy(0, 2.43f), fadeTo(0, 0), spawn({scaleTo(beats(5), 0.88f), fadeIn(beats(5))}),
              scaleTo(beats(2), 1), delay(beats(11)), fadeOut(beats(9)), removeSelf()});
-    runName({hide(), delay(beats(5)), show(), spawn({scaleTo(beats(7), 2.15f, 4.31f), fadeOut(beats(7))}), removeSelf()});
+    runName({hide(), delay(beats(5)), show(), spawn({scaleTo(beats(7), 2.15f, 4.31f), fadeOut(beats(7))}),
+             removeSelf()});
 }
 
 void FlyingFB::dealTowerFeiChuLogic() {
@@ -91,7 +87,8 @@ void FlyingFB::dealTowerFeiChuLogic() {
     Battlefield* field = owner_->getBattleField();
     Node* container = field->add(Node::create(), field->toChildPosition(getWorldPosition()), kFrontZ);
     container->setFadesChildren(true);
-    container->runAction(sequence({makeFlight(*container), call([this] { transferBackFBToHero(); }), removeSelf()}));
+    container->runAction(
+        sequence({makeFlight(*container), call([this] { transferBackFBToHero(); }), removeSelf()}));
 }
 
 void FlyingFB::transferBackFBToHero() {
@@ -117,10 +114,12 @@ const FB::Look FBLnt::kLook{.picture = "fb/lnt.png",
                             .pulseReturnTime = beats(9),
                             .scaleInHub = 1.5f};
 
-FBLnt::FBLnt(FightHero* owner) : FlyingFB(owner, kLook, {"fb/fb_name_lnt.png", beats(17), std::nullopt, beats(31)}) {}
+FBLnt::FBLnt(FightHero* owner)
+    : FlyingFB(owner, kLook, {"fb/fb_name_lnt.png", beats(17), std::nullopt, beats(31)}) {}
 
 RefVector<IRes> FBLnt::getLoadResArray(bool withLaunch) {
-    return resources({"guang4", "lnt.png", "lntBgLight.png"}, withLaunch, {"guang2", "guang3", "fb_name_lnt.png"});
+    return resources({"guang4.plist", "lnt.png", "lntBgLight.png"}, withLaunch,
+                     {"guang2.plist", "guang3.plist", "fb_name_lnt.png"});
 }
 
 Action* FBLnt::makeFlight(Node& container) {
@@ -138,7 +137,8 @@ Action* FBLnt::makeFlight(Node& container) {
         strike();
     };
     const float lean = -20 * facing();
-    Action* swing = sequence({spawn({rotateBy(beats(3), lean), scaleTo(beats(3), 1)}), rotateBy(beats(6), -lean)});
+    Action* swing =
+        sequence({spawn({rotateBy(beats(3), lean), scaleTo(beats(3), 1)}), rotateBy(beats(6), -lean)});
     return sequence({spawn({swing, jumpTo(beats(9), bySide({669, 282}, {291, 282}), 280, 1)}), call(land),
                      scaleBy(beats(2), 1, 0.9f), scaleTo(beats(2), 1), fadeOut(beats(5))});
 }
@@ -153,10 +153,12 @@ const FB::Look FBZjl::kLook{.picture = "fb/ld.png",
                             .sparkleScale = 2,
                             .sparklePause = beats(6)};
 
-FBZjl::FBZjl(FightHero* owner) : FlyingFB(owner, kLook, {"fb/fb_name_zjling.png", beats(14), beats(27), beats(47)}) {}
+FBZjl::FBZjl(FightHero* owner)
+    : FlyingFB(owner, kLook, {"fb/fb_name_zjling.png", beats(14), beats(27), beats(47)}) {}
 
 RefVector<IRes> FBZjl::getLoadResArray(bool withLaunch) {
-    return resources({"ldg2", "ld.png", "ldBgLight.png"}, withLaunch, {"ldg", "fb_name_zjling.png"});
+    return resources({"ldg2.plist", "ld.png", "ldBgLight.png"}, withLaunch,
+                     {"ldg.plist", "fb_name_zjling.png"});
 }
 
 Action* FBZjl::makeFlight(Node& container) {
@@ -177,7 +179,8 @@ Action* FBZjl::makeFlight(Node& container) {
 
 Action* FBZjl::burstAfter(float seconds) {
     const auto burst = [this] {
-        Sprite* wave = owner_->getBattleField()->add(Sprite::create(), bySide({699, 258}, {253, 258}), kFrontZ);
+        Sprite* wave =
+            owner_->getBattleField()->add(Sprite::create(), bySide({699, 258}, {253, 258}), kFrontZ);
         wave->setScaleX(facing());
         wave->runAction(sequence({Frames{"ldg", 11}.load()->playOnce(), removeSelf()}));
     };
@@ -195,12 +198,13 @@ const FB::Look FBZyj::kLook{.picture = "fb/zyj.png",
                             .sparklePlace = {-13, 16},
                             .sparkleAnchor = anchors::kLeft};
 
-FBZyj::FBZyj(FightHero* owner) : FlyingFB(owner, kLook, {"fb/fb_name_zyj.png", beats(14), beats(28), beats(46)}) {
+FBZyj::FBZyj(FightHero* owner)
+    : FlyingFB(owner, kLook, {"fb/fb_name_zyj.png", beats(14), beats(28), beats(46)}) {
     setScaleX(facing());
 }
 
 RefVector<IRes> FBZyj::getLoadResArray(bool withLaunch) {
-    return resources({"jg", "zyj.png", "zyjBgLight.png"}, withLaunch, {"jg2", "fb_name_zyj.png"});
+    return resources({"jg.plist", "zyj.png", "zyjBgLight.png"}, withLaunch, {"jg2.plist", "fb_name_zyj.png"});
 }
 
 Action* FBZyj::makeFlight(Node& container) {
@@ -209,8 +213,9 @@ Action* FBZyj::makeFlight(Node& container) {
     parts.light->runAction(makePulse());
     Action* grow = sequence({scaleTo(beats(4), 2.1f * facing(), 2.1f), rotateBy(beats(4), 85 * facing()),
                              call([this, parts, &container] { shine(container, parts); })});
-    return sequence({scaleTo(beats(3), 0.8f * facing(), 0.8f), spawn({jumpTo(beats(8), hoverPoint(), kHoverHop, 1), grow}),
-                     delay(beats(32)), fadeOut(beats(4))});
+    return sequence({scaleTo(beats(3), 0.8f * facing(), 0.8f),
+                     spawn({jumpTo(beats(8), hoverPoint(), kHoverHop, 1), grow}), delay(beats(32)),
+                     fadeOut(beats(4))});
 }
 
 void FBZyj::shine(Node& container, const Parts& parts) const {
@@ -227,7 +232,8 @@ void FBZyj::shine(Node& container, const Parts& parts) const {
 }
 
 Action* FBZyj::createFBHuiGuiHeroAction() {
-    return sequence({scaleTo(0, 0.4f * facing(), 0.4f), spawn({scaleTo(beats(5), facing(), 1), fadeIn(beats(5))})});
+    return sequence(
+        {scaleTo(0, 0.4f * facing(), 0.4f), spawn({scaleTo(beats(5), facing(), 1), fadeIn(beats(5))})});
 }
 
 const FB::Look FBPp::kLook{.picture = "fb/pp.png",
@@ -240,11 +246,13 @@ RefVector<IRes> FBPp::getLoadResArray(bool) {
     return resources({"pp.png", "ppLight.png", "ppg.png"});
 }
 
-const FB::Look FBZzl::kLook{
-    .picture = "fb/zjlan.png", .light = "fb/zjlanLight.png", .sparkle = {"lg1", 17}, .sparklePlace = {0, -15}};
+const FB::Look FBZzl::kLook{.picture = "fb/zjlan.png",
+                            .light = "fb/zjlanLight.png",
+                            .sparkle = {"lg1", 17},
+                            .sparklePlace = {0, -15}};
 
 RefVector<IRes> FBZzl::getLoadResArray(bool) {
-    return resources({"lg1", "zjlan.png", "zjlanLight.png"});
+    return resources({"lg1.plist", "zjlan.png", "zjlanLight.png"});
 }
 
 }  // namespace tarno

@@ -26,11 +26,13 @@ FB::FB(FightHero* owner, const Look& look) : owner_(owner), look_(look), parts_(
 }
 
 FB::Parts FB::dress(Node& node) const {
-    const Parts parts{node.add(Sprite::create(look_.light), kLightPlace), node.add(Sprite::create(look_.picture)),
+    const Parts parts{node.add(Sprite::create(look_.light), kLightPlace),
+                      node.add(Sprite::create(look_.picture)),
                       node.add(Sprite::create(), look_.sparklePlace)};
     parts.sparkle->setAnchor(look_.sparkleAnchor);
     parts.sparkle->setScale(look_.sparkleScale);
-    parts.sparkle->runAction(forever(sequence({look_.sparkle.load()->playOnce(), delay(look_.sparklePause)})));
+    parts.sparkle->runAction(
+        forever(sequence({look_.sparkle.load()->playOnce(), delay(look_.sparklePause)})));
     return parts;
 }
 
@@ -46,7 +48,8 @@ void FB::setSrcPosition(Vec2 position) {
 void FB::activateFaBao() {
     FB::deactiveFaBao();
     setPosition(srcPosition_);
-    runAction(forever(sequence({moveBy(kSinkTime, {0, -look_.bobDepth}), moveBy(look_.riseTime, {0, look_.bobDepth})})));
+    runAction(forever(
+        sequence({moveBy(kSinkTime, {0, -look_.bobDepth}), moveBy(look_.riseTime, {0, look_.bobDepth})})));
     parts_.light->runAction(makePulse());
     parts_.sparkle->setVisible(true);
 }

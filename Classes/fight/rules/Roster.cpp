@@ -72,7 +72,8 @@ Roster::Health Roster::healthOf(int team) const {
 
 int Roster::stars() const {
     const Health health = healthOf(Team::Player);
-    return ConfigUtils::pingStar(FormulaUtils::computeStar(clampToInt(health.left), clampToInt(health.whole)));
+    return ConfigUtils::pingStar(
+        FormulaUtils::computeStar(clampToInt(health.left), clampToInt(health.whole)));
 }
 
 bool FightOrderComparator::compare(const Fighter* a, const Fighter* b) {

@@ -86,10 +86,12 @@ Vec2 FightSkill::approachPoint(const FightMsg& message) const {
 void FightSkill::strike(const FightMsg& message, float runTime, std::function<void()> then) {
     const auto runHome = [=, this] {
         FightHero& hero = attacker();
-        hero.runAction(act::sequence({hero.makeAttackBackAction(hero.getHome(), runTime), act::call(step(then))}));
+        hero.runAction(
+            act::sequence({hero.makeAttackBackAction(hero.getHome(), runTime), act::call(step(then))}));
     };
-    attacker().runAction(act::sequence({attacker().makeAttackAdvanceAction(approachPoint(message), runTime),
-                                        act::call(step([=, this, &message] { playStrike(message, runHome); }))}));
+    attacker().runAction(
+        act::sequence({attacker().makeAttackAdvanceAction(approachPoint(message), runTime),
+                       act::call(step([=, this, &message] { playStrike(message, runHome); }))}));
 }
 
 void FightSkill::playStrike(const FightMsg& message, std::function<void()> then) {

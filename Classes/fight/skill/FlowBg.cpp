@@ -43,17 +43,20 @@ void FlowBgNode::addInk() {
     auto* ink = SpriteBlur::create("pk/pk_flowbg_moji.png");
     ink->setBlurSizeX(30);
     add(ink, {widthOf(ink) + kHalfScreen, kInkPlace.y});
-    runPart(ink, {moveTo(beats(10), kInkPlace), delay(beats(22)),
-                  spawn({KavBlurXTo::create(beats(6), 40.f), moveBy(beats(6), kExitDrift), fadeOut(beats(6))})});
+    runPart(ink,
+            {moveTo(beats(10), kInkPlace), delay(beats(22)),
+             spawn({KavBlurXTo::create(beats(6), 40.f), moveBy(beats(6), kExitDrift), fadeOut(beats(6))})});
 }
 
 void FlowBgNode::addStreaks() {
     for (int left = Tools::random(6, 10); left > 0; --left) {
-        auto* streak = add(Sprite::create("pk/pk_guangxiao_guangxiao.png"), kStreakPlace + Vec2{0, Tools::random(-50, 25)});
+        auto* streak = add(Sprite::create("pk/pk_guangxiao_guangxiao.png"),
+                           kStreakPlace + Vec2{0, Tools::random(-50, 25)});
         const Size size = streak->getSize();
         streak->setSize({size.width + Tools::random(-30, 30), size.height + Tools::random(-8, 8)});
         streak->setVisible(false);
-        streak->runAction(sequence({delay(beats(8 + 2 * Tools::random(1, 6))), show(), delay(beats(14)), hide()}));
+        streak->runAction(
+            sequence({delay(beats(8 + 2 * Tools::random(1, 6))), show(), delay(beats(14)), hide()}));
     }
 }
 
@@ -80,7 +83,8 @@ void FlowBgNode::addName(const std::string& picture) {
     const float smear = widthOf(name) * 40 / 100;
     runPart(name, {delay(beats(2)), show(), spawn({moveTo(beats(6), kNamePlace), fadeTo(beats(6), 255)}),
                    moveBy(beats(24), {11, 0}), moveBy(beats(2), {-5, 0}),
-                   spawn({KavBlurXTo::create(beats(6), smear), moveBy(beats(6), {kHalfScreen, 0}), fadeOut(beats(6))})});
+                   spawn({KavBlurXTo::create(beats(6), smear), moveBy(beats(6), {kHalfScreen, 0}),
+                          fadeOut(beats(6))})});
 
     Sprite* echo = prepare(Sprite::create(picture), 1.2f);
     runPart(echo, {delay(beats(6)), show(), spawn({moveTo(beats(4), kNamePlace), fadeTo(beats(4), 178)}),
@@ -117,10 +121,10 @@ SkillPreludeFlowBg::~SkillPreludeFlowBg() {
 
 void SkillPreludeFlowBg::doStart() {
     const bool darkens = isHandCast_ || caster_->getTeamType() == Team::Player;
-    caster_->runAction(sequence({scaleTo(beats(5), zoom_), delay(beats(22)), scaleTo(beats(5), 1),
-                                 call([darkens, caster = caster_] {
-                                     if (darkens) caster->makeScreenResumeLight();
-                                 })}));
+    caster_->runAction(sequence(
+        {scaleTo(beats(5), zoom_), delay(beats(22)), scaleTo(beats(5), 1), call([darkens, caster = caster_] {
+             if (darkens) caster->makeScreenResumeLight();
+         })}));
     if (darkens) caster_->makeScreenDarken();
     flowBg_ = battlefield_->add(FlowBgNode::create(caster_, skillId_), kScreenCenter, PKConstant::kFrontZ);
     flowBg_->setOnFlowBgListener(this);

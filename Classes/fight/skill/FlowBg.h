@@ -57,7 +57,11 @@ public:
 
     SkillPreludeFlowBg(Battlefield* battlefield, FightHero* caster, int skillId, bool isHandCast,
                        float zoom = kLargeZoom)
-        : battlefield_(battlefield), caster_(caster), skillId_(skillId), isHandCast_(isHandCast), zoom_(zoom) {}
+        : battlefield_(battlefield),
+          caster_(caster),
+          skillId_(skillId),
+          isHandCast_(isHandCast),
+          zoom_(zoom) {}
     ~SkillPreludeFlowBg() override;
 
     void setOnSkillPreludeListener(OnSkillPreludeListener* listener) { listener_ = listener; }

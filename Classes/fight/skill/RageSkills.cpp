@@ -39,9 +39,10 @@ BattleAnimation* RageSkill::open(float zoom, HeroState state) {
     caster.setState(state);
     if (!byHand) return nullptr;
     const int team = caster.getTeamType();
-    return caster.playEffect(kCommonArmature, SKILL_PRELUDE_ANIM_NAME,
-                             caster.getHome() + Vec2{SKILL_Trigger_ANIM_OFFSET_X[team], SKILL_Trigger_ANIM_OFFSET_Y[team]},
-                             {SKILL_Trigger_ANIM_SCALE_X[team], SKILL_Trigger_ANIM_SCALE_Y[team]});
+    return caster.playEffect(
+        kCommonArmature, SKILL_PRELUDE_ANIM_NAME,
+        caster.getHome() + Vec2{SKILL_Trigger_ANIM_OFFSET_X[team], SKILL_Trigger_ANIM_OFFSET_Y[team]},
+        {SKILL_Trigger_ANIM_SCALE_X[team], SKILL_Trigger_ANIM_SCALE_Y[team]});
 }
 
 void RageSkill::stopSkill() {
@@ -92,7 +93,8 @@ void SpellSkill::playOn(Target& target) {
     target.animation = hero.playEffect(row.getSkillAnim(), row.getSkillAnim(), hero.getPosition() + offset,
                                        {SKILL_ANIM_SCALE_X[hero.getTeamType()], 1});
     target.animation->setAnchor(anchors::kBottom);
-    target.animation->setOnTrigger(step([this, &target](const FrameConfig& frame) { onTrigger(target, frame); }));
+    target.animation->setOnTrigger(
+        step([this, &target](const FrameConfig& frame) { onTrigger(target, frame); }));
     target.animation->setOnEnd(step([this, &target] { onAnimationEnd(target); }));
 }
 
@@ -141,7 +143,8 @@ void SpecialBufferSkill::begin() {
 void SpecialBufferSkill::startRealSkill() {
     SpellSkill::startRealSkill();
     for (const Target& target : targets_) {
-        if (target.animation && target.animation->getMovementName() == kMarkAnimation) target.animation->stayAtEnd();
+        if (target.animation && target.animation->getMovementName() == kMarkAnimation)
+            target.animation->stayAtEnd();
     }
 }
 
@@ -149,16 +152,16 @@ void SpecialBufferSkill::onBufferFrame(Target& target) {
     const BufferInfo* buffers = target.message->buffers();
     if (!buffers || buffers->isEmpty() || std::exchange(target.buffed, true)) return;
     const FightHero& hero = targetOf(*target.message);
-    const Vec2 way =
-        hero.getSpecialSkillPos(buffers->getBufferArr().front()) + hero.getPosition() - target.animation->getPosition();
+    const Vec2 way = hero.getSpecialSkillPos(buffers->getBufferArr().front()) + hero.getPosition() -
+                     target.animation->getPosition();
     flying_.push_back(&target);
     skillEndCountChange(1);
     target.animation->runAction(makeSkillAction(target, {std::trunc(way.x), std::trunc(way.y)}));
 }
 
 Action* SpecialBufferSkill::makeSkillAction(Target& target, Vec2 way) {
-    return sequence(
-        {spawn({scaleTo(beats(5), kMarkScale), moveBy(beats(5), way)}), call(step([this, &target] { arrive(target); }))});
+    return sequence({spawn({scaleTo(beats(5), kMarkScale), moveBy(beats(5), way)}),
+                     call(step([this, &target] { arrive(target); }))});
 }
 
 void SpecialBufferSkill::arrive(Target& target) {
