@@ -9,6 +9,7 @@
 
 #include "data/ConfigManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "server/core/Dispatcher.h"
 #include "server/net/GameListener.h"
 #include "server/net/HttpListener.h"
@@ -46,6 +47,9 @@ void tickEverySecond(asio::steady_timer& timer) {
 }
 
 void run(const Options& options) {
+    logging::setSink([](logging::Level level, std::string_view line) {
+        if (level != logging::Level::Info) fmt::print(stderr, "tarno-server: {}\n", line);
+    });
     if (options.testClock) stopClockAt(*options.testClock * kSecond);
     if (!ConfigManager::getInstance()->load()) throw std::runtime_error("cannot read the game's tables");
     lockFolder(options.data);

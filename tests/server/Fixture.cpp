@@ -1,0 +1,229 @@
+#include "tests/server/Fixture.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <rapidjson/document.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "data/ConfigManager.h"
+#include "engine/core/Files.h"
+#include "message/ServerMessageParser.h"
+#include "net/MessageCodec.h"
+
+namespace tarno {
+namespace {
+
+constexpr int kPatienceMs = 30'000, kGlanceMs = 200;
+constexpr int kLoginType = 1;
+
+using Facts = std::map<std::string, std::string>;
+
+bool isReadable(int socket, int waitMs) {
+    pollfd wanted{socket, POLLIN, 0};
+    return ::poll(&wanted, 1, waitMs) > 0;
+}
+
+std::string describe(const Item* item) {
+    if (const auto* stack = dynamic_cast<const NormalItem*>(item))
+        return fmt::format("{},{}", stack->getId(), stack->getNum());
+    const auto* artifact = dynamic_cast<const FaBaoItem*>(item);
+    return fmt::format("{},{}", item->getId(), dynamic_cast<const EquipItem&>(*item).getValue()) +
+           (artifact ? fmt::format(",{:d}", artifact->getIsJieFeng()) : "");
+}
+
+void addHero(Facts& facts, const HeroInfo& hero) {
+    facts[fmt::format("hero.{}", hero.getHeroId())] =
+        fmt::format("{},{},{}", hero.level, hero.getExp(), hero.getSkillId());
+    for (const auto& [slot, piece] : hero.getEquipDic()) {
+        facts[fmt::format("worn.{}.{}", hero.getHeroId(), slot)] =
+            fmt::format("{},{},{}", piece->getKey(), piece->getId(), piece->getValue());
+    }
+}
+
+Facts factsOf(const UserInfo& copy) {
+    Facts facts{{"gold", std::to_string(copy.getGold())},
+                {"yuanbao", std::to_string(copy.getYuanbao())},
+                {"prestige", std::to_string(copy.getShengwanZhi())},
+                {"prestigeCoins", std::to_string(copy.getshengwanBi())},
+                {"stamina", std::to_string(copy.getTili())},
+                {"bagSize", std::to_string(copy.getPackageNum())}};
+    for (const auto& item : copy.getUserItem()) facts["item." + item->getKey()] = describe(item.get());
+    addHero(facts, *copy.getRoleInfo());
+    for (const auto& [heroId, hero] : copy.getUserHeros()) addHero(facts, *hero);
+    for (const auto& entry : copy.getUserPos())
+        facts[fmt::format("station.{}", entry.station)] = std::to_string(entry.heroId);
+    for (const auto& [missionId, stars] : copy.getMissionDic()) {
+        if (stars > 0) facts[fmt::format("stars.{}", missionId)] = std::to_string(stars);
+    }
+    return facts;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::filesystem::path& data) {
+    const std::string program = files::programDirectory() / "tarno-server";
+    const std::string clock = std::to_string(kStartSeconds);
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0 || (pid_ = ::fork()) < 0)
+        throw std::runtime_error("cannot start a process");
+    if (pid_ == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--seed", "1", "--test-clock",
+                clock.c_str(), nullptr);
+        ::_exit(EXIT_FAILURE);
+    }
+    ::close(ends[1]);
+    std::FILE* output = ::fdopen(ends[0], "r");
+    if (std::fscanf(output, "listening game=%d http=%d", &gamePort, &httpPort) != 2) gamePort = 0;
+    std::fclose(output);
+}
+
+ServerProcess::~ServerProcess() {
+    stop(SIGKILL);
+}
+
+int ServerProcess::stop(int signal) {
+    int status = 0;
+    if (pid_ > 0 && ::kill(pid_, signal) == 0) ::waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return status;
+}
+
+TestClient::TestClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot connect");
+}
+
+TestClient::~TestClient() {
+    ::close(socket_);
+}
+
+void TestClient::sendBytes(std::string_view bytes) {
+    ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+void TestClient::send(Msg id, const Values& values) {
+    const RefPtr<SmartMessageData> message = SmartMessageData::create(id);
+    for (const auto& value : values) {
+        if (const auto* number = std::get_if<int>(&value)) message->writeInt(*number);
+        if (const auto* flag = std::get_if<bool>(&value)) message->writeBool(*flag);
+        if (const auto* text = std::get_if<std::string>(&value)) message->writeString(*text);
+    }
+    sendBytes(MessageEncoder::frame(*message));
+}
+
+std::optional<std::string> TestClient::read(size_t size) {
+    std::string bytes(size, '\0');
+    if (size == 0) return bytes;
+    if (!isReadable(socket_, kPatienceMs)) throw std::runtime_error("the server says nothing");
+    if (::recv(socket_, bytes.data(), size, MSG_WAITALL) != static_cast<ssize_t>(size)) return std::nullopt;
+    return bytes;
+}
+
+RefPtr<ResponseResult> TestClient::receive() {
+    const auto head = read(FrameHeader::kSize);
+    if (!head) return nullptr;
+    const FrameHeader header = FrameHeader::read(head->data());
+    const RefPtr<SmartMessageData> message =
+        SmartMessageData::create(header.action, read(header.bodyLength).value());
+    lastStatus_ = SmartMessageData::create(header.action, message->getData())->getInt();
+    RefPtr<ResponseResult> result = ServerMessageParser::getInstance()->execute(message.get());
+    // The parser does not read the refusal of an id that it does not know.
+    const bool succeeded = result->getResult() || lastStatus_ == ErrorCode::Success;
+    if (message->isBroken() || (succeeded && message->bytesLeft() > 0))
+        throw std::runtime_error(fmt::format("message {} does not fit its layout", toNumber(header.action)));
+    return result;
+}
+
+bool TestClient::hasNews() {
+    return isReadable(socket_, kGlanceMs);
+}
+
+RefPtr<ResponseResult> TestClient::receiveUntil(Msg id) {
+    while (RefPtr<ResponseResult> result = receive()) {
+        if (result->getAction() == id) return result;
+        pushes.push_back(result);
+    }
+    throw std::runtime_error("the server closed the connection");
+}
+
+RefPtr<ResponseResult> TestClient::call(Msg id, const Values& values) {
+    send(id, values);
+    return receiveUntil(id);
+}
+
+int TestClient::statusOf(Msg id, const Values& values) {
+    call(id, values);
+    return lastStatus_;
+}
+
+RefPtr<ResponseResult> TestClient::takePush(Msg id) {
+    const auto push =
+        std::find_if(pushes.begin(), pushes.end(), [id](const auto& one) { return one->getAction() == id; });
+    if (push == pushes.end()) return receiveUntil(id);
+    RefPtr<ResponseResult> result = *push;
+    pushes.erase(push);
+    return result;
+}
+
+void ServerTest::SetUp() {
+    ASSERT_TRUE(ConfigManager::getInstance()->load());
+    restart(SIGKILL);
+}
+
+void ServerTest::restart(int signal) {
+    if (server) server->stop(signal);
+    server = std::make_unique<ServerProcess>(data.path());
+    client = std::make_unique<TestClient>(server->gamePort);
+    now_ = std::chrono::seconds(ServerProcess::kStartSeconds);
+}
+
+http::Response ServerTest::get(const std::string& path) const {
+    return http::perform({.url = fmt::format("http://127.0.0.1:{}{}", server->httpPort, path)});
+}
+
+std::string ServerTest::control(const std::string& page) const {
+    const http::Response response = get("/control/" + page);
+    if (!response.succeeded()) throw std::runtime_error(page + ": " + response.body + response.error);
+    return response.body;
+}
+
+void ServerTest::advance(std::chrono::seconds time) {
+    now_ += time;
+    control(fmt::format("clock?now={}", std::chrono::milliseconds(now_).count()));
+}
+
+UserInfo& ServerTest::signIn(const std::string& code, const std::string& settings) {
+    code_ = code;
+    if (!settings.empty()) control("set?code=" + code + "&" + settings);
+    user().setUserInfo(client->ask<UserInfo>(Msg::ChannelLogin, {kLoginType, code}).get());
+    return *user().getUserInfo();
+}
+
+std::unique_ptr<TestClient> ServerTest::join(const std::string& code) const {
+    auto other = std::make_unique<TestClient>(server->gamePort);
+    other->ask(Msg::ChannelLogin, {kLoginType, code});
+    return other;
+}
+
+Facts ServerTest::account() const {
+    rapidjson::Document json;
+    json.Parse(control("account?code=" + code_).c_str());
+    Facts facts;
+    for (const auto& fact : json.GetObject()) facts[fact.name.GetString()] = fact.value.GetString();
+    return facts;
+}
+
+void ServerTest::expectAgreement() const {
+    EXPECT_THAT(factsOf(*user().getUserInfo()), testing::ContainerEq(account()));
+}
+
+}  // namespace tarno

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <sys/types.h>
+
+#include <deque>
+#include <map>
+#include <variant>
+
+#include "data/ErrorCode.h"
+#include "engine/core/HttpClient.h"
+#include "message/AccountMessages.h"
+#include "message/Records.h"
+#include "net/ResponseResult.h"
+#include "tests/support/Support.h"
+#include "user/UserManager.h"
+
+namespace tarno {
+
+/// The real server program on a stopped clock.
+class ServerProcess {
+public:
+    /// 2027-01-15 08:00 UTC.
+    static constexpr int64_t kStartSeconds = 1'800'000'000;
+
+    explicit ServerProcess(const std::filesystem::path& data);
+    ~ServerProcess();
+
+    bool isListening() const { return gamePort != 0; }
+    /// Sends a signal and gives the wait status.
+    int stop(int signal);
+
+    int gamePort = 0, httpPort = 0;
+
+private:
+    pid_t pid_ = 0;
+};
+
+using Values = std::vector<std::variant<int, bool, std::string>>;
+
+/// A blocking connection that reads with the game's parser, and throws unless a body is read to its very end.
+class TestClient {
+public:
+    explicit TestClient(int port);
+    ~TestClient();
+
+    void sendBytes(std::string_view bytes);
+    void send(Msg id, const Values& values = {});
+    /// Null once the server has closed the connection.
+    RefPtr<ResponseResult> receive();
+    /// Whether anything has arrived within a short wait.
+    bool hasNews();
+
+    /// Sends a request and gives its reply. What arrives before it joins `pushes`.
+    RefPtr<ResponseResult> call(Msg id, const Values& values = {});
+    /// The record of a request that must succeed.
+    template <class Record = Ref>
+    RefPtr<Record> ask(Msg id, const Values& values = {}) {
+        return recordOf<Record>(call(id, values));
+    }
+    /// The status with which a request is answered.
+    int statusOf(Msg id, const Values& values = {});
+    /// The record of the next push with this id.
+    template <class Record = Ref>
+    RefPtr<Record> awaitPush(Msg id) {
+        return recordOf<Record>(takePush(id));
+    }
+
+    std::deque<RefPtr<ResponseResult>> pushes;
+
+private:
+    template <class Record>
+    static RefPtr<Record> recordOf(const RefPtr<ResponseResult>& result) {
+        if (!result->as<Record>()) throw std::runtime_error("no record: " + result->getErrorMsg());
+        return result->as<Record>();
+    }
+    RefPtr<ResponseResult> receiveUntil(Msg id);
+    RefPtr<ResponseResult> takePush(Msg id);
+    std::optional<std::string> read(size_t size);
+
+    int socket_;
+    int lastStatus_ = 0;
+};
+
+/// A test with a server, a data folder and a client of its own.
+class ServerTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void restart(int signal);
+
+    http::Response get(const std::string& path) const;
+    /// Calls a page below /control/ that must succeed.
+    std::string control(const std::string& page) const;
+    void advance(std::chrono::seconds time);
+
+    /// Applies `settings` (as for /control/set), signs `client` in and makes the reply the game's copy.
+    UserInfo& signIn(const std::string& code, const std::string& settings = {});
+    /// A further connection, signed in.
+    std::unique_ptr<TestClient> join(const std::string& code) const;
+    /// The account of the last `signIn`, as /control/account gives it.
+    std::map<std::string, std::string> account() const;
+    /// The game's copy equals that account.
+    void expectAgreement() const;
+
+    static UserManager& user() { return *UserManager::getInstance(); }
+
+    support::ScratchFolder data;
+    std::unique_ptr<ServerProcess> server;
+    std::unique_ptr<TestClient> client;
+
+private:
+    std::string code_;
+    std::chrono::seconds now_{ServerProcess::kStartSeconds};
+};
+
+}  // namespace tarno

@@ -1,0 +1,203 @@
+#include <fmt/format.h>
+
+#include <csignal>
+#include <random>
+
+#include "data/ConfigFromXml.h"
+#include "data/ConfigUtils.h"
+#include "engine/core/Files.h"
+#include "message/ShopMessages.h"
+#include "tests/server/Fixture.h"
+
+namespace tarno {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using testing::HasSubstr;
+using ServerFrame = ServerTest;
+
+TEST_F(ServerFrame, ANewCodeGetsABareAccountAndThenARole) {
+    const UserInfo& bare = signIn("newcomer");
+    EXPECT_EQ(bare.getRoleInfo()->getUserNick(), "");
+    EXPECT_EQ(bare.getMissionDic(), (IntMap{{11, -1}}));
+    expectAgreement();
+
+    const auto rival = join("veteran");
+    for (const std::string& name : {""s, "  "s, "a,b"s, "a\nb"s, "a\0b"s, "\xff\xfe"s, "thirteenchars"s})
+        EXPECT_EQ(client->statusOf(Msg::CreateRole, {name, 2}), ErrorCode::NameInvalid) << name;
+    EXPECT_EQ(client->statusOf(Msg::CreateRole, {"Veteran", 2}), ErrorCode::NameTaken);
+    EXPECT_EQ(client->statusOf(Msg::CreateRole, {"Mei", 4}), ErrorCode::NotFound);
+
+    const auto created = client->ask<CreateReceiveInfo>(Msg::CreateRole, {"齐天大圣孙悟空", 2});
+    EXPECT_EQ(created->getTaskList().at(0)->getTaskId(), 1);
+    EXPECT_EQ(client->statusOf(Msg::CreateRole, {"Again", 1}), ErrorCode::AlreadyOwned);
+
+    const UserInfo& named = signIn("newcomer");
+    EXPECT_EQ(named.getRoleInfo()->getUserNick(), "齐天大圣孙悟空");
+    EXPECT_EQ(named.getRoleInfo()->getSkillId(), ConfigUtils::getRoleInfoConfigById(2)->getSkillId());
+    EXPECT_EQ(named.getUserPos(), (Formation{{1, 0}}));
+}
+
+TEST_F(ServerFrame, TheVeteranFitsTheTables) {
+    const UserInfo& veteran = signIn("veteran");
+    expectAgreement();
+    EXPECT_EQ(veteran.getUserPos().size(), 5);
+    EXPECT_EQ(veteran.getMissionDic().at(41), -1);
+    EXPECT_EQ(veteran.getMissionDic().at(1031), -1);
+    EXPECT_FALSE(veteran.getMissionDic().contains(42));
+    EXPECT_EQ(veteran.getGuideDic().size(), ConfigManager::getInstance()->getMainGuideDictionary().size());
+    for (const auto& [heroId, hero] : veteran.getUserHeros()) {
+        EXPECT_EQ(ConfigUtils::getSkillConfigById(hero->getSkillId())->getName(),
+                  ConfigUtils::getSkillConfigById(hero->getHeroInfoConfig()->getSkillId())->getName());
+    }
+    EXPECT_EQ(signIn("veteran-two").getRoleInfo()->getUserNick(), "Veteran2");
+}
+
+TEST_F(ServerFrame, PasswordsAreCheckedAndNeverStored) {
+    EXPECT_EQ(client->statusOf(Msg::Register, {"monkey", "banana1", "banana2"}), ErrorCode::WrongPassword);
+    client->ask(Msg::Register, {"monkey", "banana1", "banana1"});
+    EXPECT_THAT(get("/register?userName=monkey&password=banana3").body, HasSubstr(R"("status":24)"));
+    EXPECT_THAT(get("/register?userName=piglet&password=melon77").body, HasSubstr(R"("status":1,)"));
+    for (const std::string& wrong : {"banana3"s, ""s, "banana1\0more"s})
+        EXPECT_EQ(client->statusOf(Msg::PasswordLogin, {"monkey", wrong, ""}), ErrorCode::WrongPassword);
+    EXPECT_EQ(client->statusOf(Msg::MailList), ErrorCode::NotSignedIn);
+    EXPECT_THAT(get("/login?userName=piglet&password=melon78").body, HasSubstr(R"("status":26)"));
+    EXPECT_THAT(get("/login?userName=piglet&password=melon77").body, HasSubstr(R"("account":"piglet")"));
+
+    const int monkey = client->ask<UserInfo>(Msg::PasswordLogin, {"monkey", "banana1", ""})->getUserId();
+    EXPECT_THAT(files::read((data.path() / fmt::format("accounts/{}.json", monkey)).string()).value(),
+                testing::Not(HasSubstr("banana")));
+    for (const char* code : {"monkey", "user:monkey"}) EXPECT_NE(signIn(code).getUserId(), monkey);
+}
+
+TEST_F(ServerFrame, HostileCodesAreJustAccounts) {
+    std::map<std::string, int> ids;
+    for (const std::string& code : {"../../evil"s, "/etc/passwd"s, ".."s, "a\0b"s, "a\0c"s, "\"},\\"s,
+                                    "%s%n"s, "\xff\xc0"s, std::string(256, 'x')})
+        ids[code] = signIn(code).getUserId();
+    for (const std::string& code : {""s, std::string(5000, 'x')})
+        EXPECT_EQ(client->statusOf(Msg::ChannelLogin, {1, code}), ErrorCode::NameInvalid);
+
+    restart(SIGKILL);
+    for (const auto& [code, id] : ids) EXPECT_EQ(signIn(code).getUserId(), id);
+    const fs::directory_iterator files(data.path() / "accounts");
+    EXPECT_EQ(std::distance(begin(files), end(files)), std::ssize(ids));
+}
+
+TEST_F(ServerFrame, GarbageFromOneClientDoesNotDisturbAnother) {
+    signIn("veteran");
+    TestClient stalled(server->gamePort);
+    stalled.sendBytes("\x10\0\0\0\xc0\0half"s);
+    TestClient oversized(server->gamePort);
+    oversized.sendBytes("\xff\xff\xff\xff\xc0\0"s);
+    EXPECT_FALSE(oversized.receive());
+
+    std::mt19937 dice(1);
+    for (int round = 0; round < 20; ++round) {
+        std::string noise(dice() % 500, '\0');
+        for (char& byte : noise) byte = static_cast<char>(dice() % (round % 2 ? 5 : 256));
+        TestClient(server->gamePort).sendBytes(noise);
+    }
+
+    // Whatever it asks, in whatever shape, it gets a reply that the client can read.
+    const auto vandal = join("veteran-vandal");
+    const std::vector<Values> bodies{{}, {-1, -1, -1}, {INT_MAX, INT_MAX, INT_MAX}, {"%s", 0}, {true}};
+    const auto isPush = [](int id) { return id == 125 || id == 902 || (id > 700 && id < 707 && id != 704); };
+    for (int id = 100; id < 1000; ++id) {
+        if (isPush(id)) continue;
+        for (const Values& body : bodies) vandal->call(static_cast<Msg>(id), body);
+    }
+    client->ask(Msg::MailList);
+    expectAgreement();
+}
+
+TEST_F(ServerFrame, KillingItLosesNothingAcknowledged) {
+    for (int bought = 1; bought <= 3; ++bought) {
+        const int stamina = signIn("veteran").getTili();
+        client->ask(Msg::BuyStamina);
+        restart(SIGKILL);
+        const UserInfo& again = signIn("veteran");
+        EXPECT_EQ(again.getTili(), stamina + 100);
+        EXPECT_EQ(again.getVipInfo()->getBuyTiLiNum(), 5 - bought);
+    }
+    restart(SIGKILL);
+    expectAgreement();
+}
+
+TEST_F(ServerFrame, WhatCannotBeSavedIsRefused) {
+    const fs::path file = data.path() / fmt::format("accounts/{}.json", signIn("veteran").getUserId());
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_EQ(client->statusOf(Msg::BuyStamina), ErrorCode::NotAllowed);
+    expectAgreement();
+}
+
+TEST_F(ServerFrame, ItGuardsItsFolderAndEndsCleanly) {
+    signIn("veteran");
+    EXPECT_FALSE(ServerProcess(data.path()).isListening());
+    EXPECT_EQ(server->stop(SIGTERM), 0);
+    data.write("accounts/1001.json", R"({"id": 1001, "gold": "plenty"})");
+    EXPECT_FALSE(ServerProcess(data.path()).isListening());
+}
+
+TEST_F(ServerFrame, ASecondSignInClosesTheFirst) {
+    signIn("veteran");
+    const auto second = join("veteran");
+    EXPECT_FALSE(client->receive());
+    second->ask(Msg::MailList);
+}
+
+TEST_F(ServerFrame, TheWebServicesReachTheGame) {
+    const UserInfo& player = signIn("veteran");
+    EXPECT_THAT(get("/servers").body, HasSubstr(fmt::format(R"("port":{},"serverId":2)", server->gamePort)));
+    EXPECT_TRUE(ConfigFromXml::getGonggaoXmlConfig(get("/announcements").body, ConfigFromXml::MarkupText));
+
+    const std::string redeem =
+        fmt::format("/giftcode?cdkey=WELCOME1&userId={}&loginName=", player.getUserId());
+    EXPECT_EQ(get(redeem + "other").body, ConfigUtils::getErrorInfo(ErrorCode::NoSuchPlayer));
+    get(redeem + player.getRoleInfo()->getFeskid());
+    client->awaitPush(Msg::NewMail);
+    EXPECT_EQ(get(redeem + player.getRoleInfo()->getFeskid()).body,
+              ConfigUtils::getErrorInfo(ErrorCode::AlreadyClaimed));
+
+    const std::string charge = fmt::format("/charge?server=1&user={}&amount=", player.getUserId());
+    EXPECT_EQ(get(charge + "69").status, 400);
+    EXPECT_EQ(get(charge + "68").status, 200);
+    const auto receipt = client->awaitPush<chongzhiBean>(Msg::Recharge);
+    EXPECT_EQ(std::tuple(receipt->getId(), receipt->getMyVipLevel(), receipt->getMyPayMoney()),
+              std::tuple(3, 3, 104));
+    user().yuanbaoChange(680 + 50);
+    expectAgreement();
+}
+
+TEST_F(ServerFrame, ControlsRefuseHoldDelayAndCut) {
+    signIn("veteran");
+    control("refuse?id=109");
+    EXPECT_EQ(client->statusOf(Msg::BuyStamina), ErrorCode::NotAllowed);
+    expectAgreement();
+    client->ask(Msg::BuyStamina);
+
+    control("hold");
+    client->send(Msg::MailList);
+    EXPECT_FALSE(client->hasNews());
+    control("release");
+    client->awaitPush(Msg::MailList);
+
+    control("chaos?delay=100");
+    const std::vector asked{Msg::MailList, Msg::OnlineTime, Msg::TaskList, Msg::BanquetState};
+    for (const Msg id : asked) client->send(id);
+    EXPECT_FALSE(client->hasNews());
+    advance(3s);
+    for (const Msg id : asked) EXPECT_EQ(client->receive()->getAction(), id);
+
+    EXPECT_THAT(control("traffic"), HasSubstr(R"("received":[105,109,113,117,192,901])"));
+    EXPECT_EQ(get("/control/set?code=veteran&gold=1&level=61").status, 400);
+    EXPECT_NE(account().at("gold"), "1");
+    control("cut");
+    EXPECT_FALSE(client->receive());
+}
+
+}  // namespace
+}  // namespace tarno
