@@ -121,3 +121,19 @@ def unlock(w, h, t=0, tone="gold"):
 def lightning(w, h, tone="cream"):
     bolt = polygon([(52, 4), (24, 54), (46, 52), (34, 96), (78, 40), (54, 42), (70, 4)], tone)
     return stretched(blurred(bolt, 3) + bolt, w, h)
+
+
+@recipe
+def beam(w, h, t=0.4, tone="sky"):
+    """A cone of light from the top left that shoots out and fades."""
+    reach, strength = min(1, 0.25 + 4 * t), min(1, 3.5 * max(0, 0.92 - t))
+
+    def cone(heading, spread, length, paint, opacity):
+        arc = [polar(8, 10, length * reach, heading + spread * step / 4) for step in range(-4, 5)]
+        return polygon([(8, 10), *arc], [(paint, 0.95), (paint, 0.55), (paint, 0)], opacity=opacity * strength)
+
+    chance = random.Random(4)
+    shafts = "".join(cone(142 + 17 * math.sin(index * 1.3 + t * 5), 1.3, 92, "white", 0.8) for index in range(5))
+    stars = "".join(twinkle(*polar(8, 10, 88 * ((chance.random() + t) % 1) * reach, chance.uniform(126, 160)), 3.5, tone, strength)
+                    for _ in range(10))
+    return stretched(blurred(cone(142, 22, 94, tone, 0.9), 1.6) + blurred(shafts, 0.4) + stars, w, h)
