@@ -113,20 +113,4 @@ void DataEyeHelper::onEventOfDCEvent(std::string_view name,
     forwardEvent("DCEvent::onEvent", name, details);
 }
 
-void reportGain(std::string_view reason, std::string_view coinType, long long amount, long long balance) {
-    DataEyeHelper::getInstance()->gainOfDCCoin(reason, coinType, amount, balance);
-}
-
-void reportLoss(std::string_view reason, std::string_view coinType, long long amount, long long balance) {
-    DataEyeHelper::getInstance()->lostOfDCCoin(reason, coinType, amount, balance);
-}
-
-void reportEvent(std::string_view name) {
-    DataEyeHelper::getInstance()->onEventOfDCEvent(name);
-}
-
-void reportEvent(std::string_view name, std::string_view label) {
-    DataEyeHelper::getInstance()->onEventOfDCEvent(name, label);
-}
-
 }  // namespace tarno

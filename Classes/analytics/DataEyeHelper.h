@@ -52,10 +52,4 @@ private:
     static inline DataEyeHelper* sInstance = nullptr;
 };
 
-// Short forms of the three reports that screens make all the time.
-void reportGain(std::string_view reason, std::string_view coinType, long long amount, long long balance);
-void reportLoss(std::string_view reason, std::string_view coinType, long long amount, long long balance);
-void reportEvent(std::string_view name);
-void reportEvent(std::string_view name, std::string_view label);
-
 }  // namespace tarno

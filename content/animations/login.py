@@ -6,8 +6,9 @@ TITLE_Y, LENGTH = 330, 1.4
 REVEAL_INTERFACE = "10"
 
 spark_bones, spark_tracks = sparks("spark", 0.55, LENGTH, count=14, reach=240, y=TITLE_Y)
+# The box is narrow so that the glint, which the game puts 10 points from its left edge, is centred.
 armature(
-    "login/denglu/denglu.ExportJson", (-280, 0, 560, 430),
+    "login/denglu/denglu.ExportJson", (-10, 0, 20, 430),
     [bone("stroke", "brush 560x170", y=TITLE_Y, opacity=0),
      bone("title", "lettering 360x140 text=Tarno", y=TITLE_Y + 2, x=-20, opacity=0),
      bone("seal", "stamp 62x96 text=西|游 rotate=4", x=196, y=TITLE_Y, opacity=0), *spark_bones],

@@ -71,5 +71,4 @@ for chapter in {row["bigMap"]: row for row in MAP_ROWS}.values():
     picture(f"scene/{chapter['titleMap']}.png", "lettering 300x40", text=chapter["name"])
 
 for role in ROLE_ROWS:
-    picture(f"createrole/{role['nameImg']}.png", "lettering 200x44", text=role["name"])
     picture(f"createrole/{role['img']}.png", "figure 100 view=head", who=role["img"])
