@@ -65,6 +65,7 @@ public:
     void setDisabledImage(const std::string& picture) { disabledPicture_ = Picture::named(picture); }
     /// Shows the pressed look without a touch, as a chosen tab does.
     void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    bool isHighlighted() const { return highlighted_; }
     void setText(std::string text);
     std::string getText() const override { return text_; }
     void setFontSize(float size);

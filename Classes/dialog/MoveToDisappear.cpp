@@ -1,0 +1,60 @@
+#include "dialog/MoveToDisappear.h"
+
+#include "kit/Screen.h"
+
+namespace tarno {
+namespace {
+constexpr int kToastPriority = 128;
+}
+
+void MoveToDisappear::initView() {
+    content_ ? initWithNode() : initWithMsg();
+    if (!deferred_) disappear();
+}
+
+void MoveToDisappear::initWithMsg() {
+    loadLayout("tishiBox.csb");
+    getSceneLayer()->setTouchPriority(kToastPriority);
+    setText("Label_Text", text_);
+    if (Widget* panel = findWidget(*this, "topPanel")) moving_ = panel;
+}
+
+void MoveToDisappear::initWithNode() {
+    add(Sprite::create("common/tishi_box.png"), kScreenCenter);
+    add(content_.get(), kScreenCenter);
+}
+
+void MoveToDisappear::show() {
+    Scene* scene = Director::instance().getRunningScene();
+    if (!scene) return;
+    scene->addChild(this, SceneZ::Toast);
+    if (deferred_) disappear();
+}
+
+void MoveToDisappear::disappear() {
+    moving_->runAction(act::sequence({act::delay(0.2f), act::moveBy(0.6f, {0, 110}), act::delay(0.1f),
+                                      act::fadeOut(0.4f), act::call([this] { removeme(); })}));
+}
+
+void MoveToDisappear::removeme() {
+    if (const auto callback = std::exchange(mCloseCallBack, {})) callback();
+    removeFromParent();
+}
+
+MoveToDisappear* toast(const std::string& text) {
+    MoveToDisappear* notice = MoveToDisappear::create(text, true);
+    notice->show();
+    return notice;
+}
+
+MoveToDisappear* toast(Text text) {
+    return toast(textOf(text));
+}
+
+MoveToDisappear* toastPicture(const std::string& picture) {
+    MoveToDisappear* notice = MoveToDisappear::create(Sprite::create(picture));
+    notice->show();
+    return notice;
+}
+
+}  // namespace tarno
