@@ -45,6 +45,10 @@ enum class Text : int {
     NoStaminaPurchases = 181,
     ClearCooldown = 117,  // number
     RewardClaimed = 123,
+    Gold = 1101,
+    Yuanbao = 1102,
+    Prestige = 1103,
+    Stamina = 1104,
     GoldAmount = 126,      // text
     YuanbaoAmount = 127,   // text
     PrestigeAmount = 159,  // text

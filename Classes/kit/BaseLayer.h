@@ -37,6 +37,29 @@ public:
     /// Runs `removeMe` on the next frame.
     void close();
 
+    /// Sends a request, as in `request(ServerMessageSender::sendItemSellMessage, key).apply(...).then(...)`,
+    /// and holds the lock and shows the overlay until it is answered. Sends nothing while the lock is held.
+    template <class Send, class... Args>
+    Request& request(Send sender, const Args&... values) {
+        if (isLoading()) return unsent();
+        beginLoading();
+        return unlocking(send(sender, values...));
+    }
+    /// As `request`, without the overlay: for what a double tap must not send twice.
+    template <class Send, class... Args>
+    Request& requestQuietly(Send sender, const Args&... values) {
+        if (isLoading()) return unsent();
+        loadLock_.doLoading();
+        return unlocking(send(sender, values...));
+    }
+    /// Sends a request whatever the lock says.
+    template <class Send, class... Args>
+    Request& send(Send sender, const Args&... values) {
+        Requests& requests = Requests::instance();
+        sender(connection(), values...);
+        return own(requests.latest());
+    }
+
 protected:
     virtual void initData() {}
     virtual void initView() {}
@@ -67,29 +90,7 @@ protected:
     /// Plays the open-panel sound now, and the close-panel sound in `removeMe`.
     void playPanelSounds();
 
-    // The server.
-    /// Sends a request, as in `request(ServerMessageSender::sendItemSellMessage, key).apply(...).then(...)`,
-    /// and holds the lock and shows the overlay until it is answered. Sends nothing while the lock is held.
-    template <class Send, class... Args>
-    Request& request(Send sender, const Args&... values) {
-        if (isLoading()) return unsent();
-        beginLoading();
-        return unlocking(send(sender, values...));
-    }
-    /// As `request`, without the overlay: for what a double tap must not send twice.
-    template <class Send, class... Args>
-    Request& requestQuietly(Send sender, const Args&... values) {
-        if (isLoading()) return unsent();
-        loadLock_.doLoading();
-        return unlocking(send(sender, values...));
-    }
-    /// Sends a request whatever the lock says.
-    template <class Send, class... Args>
-    Request& send(Send sender, const Args&... values) {
-        Requests& requests = Requests::instance();
-        sender(connection(), values...);
-        return own(requests.latest());
-    }
+    // Replies.
     /// Hears every successful reply or push of an id while on stage, whoever asked for it.
     template <class Record>
     void onReply(Msg id, std::function<void(Record&)> handler) {

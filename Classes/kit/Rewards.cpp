@@ -85,6 +85,16 @@ void spend(Coin coin, int amount, const std::string& reason) {
     if (!reason.empty()) DataEyeHelper::getInstance()->lostOfDCCoin(reason, purse.name, amount, purse.balance);
 }
 
+std::string soulCoinName(int itemId) {
+    switch (itemId) {
+        case Item::WhiteSoul: return DataEyeConstant::COIN_HUN_BAI;
+        case Item::GreenSoul: return DataEyeConstant::COIN_HUN_LV;
+        case Item::BlueSoul: return DataEyeConstant::COIN_HUN_LAN;
+        case Item::PurpleSoul: return DataEyeConstant::COIN_HUN_ZI;
+        default: return {};
+    }
+}
+
 void reportEvent(const std::string& event) {
     DataEyeHelper::getInstance()->onEventOfDCEvent(event);
 }

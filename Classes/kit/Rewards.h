@@ -30,6 +30,9 @@ enum class Coin { Gold, Yuanbao, PrestigeCoins };
 void gain(Coin coin, int amount, const std::string& reason);
 void spend(Coin coin, int amount, const std::string& reason);
 
+/// The analytics' name for a soul item; empty for any other item.
+std::string soulCoinName(int itemId);
+
 /// Reports an event, a `DataEyeConstant`, to the analytics.
 void reportEvent(const std::string& event);
 

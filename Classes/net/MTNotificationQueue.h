@@ -15,6 +15,10 @@ public:
     void pushNotification(std::string name, RefPtr<Ref> object = nullptr);
     /// Posts what has arrived, in order. The application calls it on the main thread every frame.
     void postNotifications(float elapsed = 0);
+    bool isEmpty() {
+        const std::lock_guard lock(mutex_);
+        return pending_.empty();
+    }
 
 private:
     struct Pending {

@@ -14,7 +14,7 @@ constexpr int kMainTaskType = 1;
 constexpr int kPerMille = 1000;
 
 const std::map<int, FunctionType> kFeatureOpenedAt{
-    {OpenLevel::Lottery, FunctionType::LoginReward}, {OpenLevel::MoneyTree, FunctionType::MoneyTree},
+    {OpenLevel::Lottery, FunctionType::Lottery}, {OpenLevel::MoneyTree, FunctionType::MoneyTree},
     {OpenLevel::Escort, FunctionType::Escort},       {OpenLevel::CatchDemons, FunctionType::CatchDemons},
     {OpenLevel::Arena, FunctionType::Arena},         {OpenLevel::WorldBoss, FunctionType::WorldBoss},
 };

@@ -13,7 +13,7 @@ enum class FunctionType : int {
     WorldBoss,
     Escort,
     MoneyTree,
-    LoginReward,
+    Lottery,
     EliteMissions,
     FormationStation,
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Unbuilt.h"
+
+namespace tarno {
+
+class RaidScene {
+public:
+    static Scene* scene() { return unbuiltScene(); }
+    static Scene* scene(int) { return unbuiltScene(); }
+};
+
+}  // namespace tarno

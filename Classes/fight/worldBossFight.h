@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Unbuilt.h"
+
+namespace tarno {
+
+class worldBossFight {
+public:
+    static Scene* scene(FightReceiveInfo*, SimpleGameResManager*) { return unbuiltScene(); }
+};
+
+}  // namespace tarno

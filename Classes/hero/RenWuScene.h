@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Unbuilt.h"
+
+namespace tarno {
+
+class RenWuScene {
+public:
+    static Scene* scene(HeroInfo*) { return unbuiltScene(); }
+};
+
+}  // namespace tarno

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "kit/BaseLayer.h"
+#include "res/LoadCount.h"
+#include "ui/jishiqi.h"
+
+namespace tarno {
+
+class HeroInfo;
+class OptionBar;
+class TaskAwardBean;
+
+/// The hub: the player's team and purse, and a button for every feature.
+class MainScene : public TopLayer, public OnLoadListener {
+    CREATABLE(MainScene);
+
+public:
+    /// What is open on a new hub.
+    enum class Opening { Nothing = 0, ActivityList = 1 };
+    /// The values of `isworldboos`.
+    enum : int { kNoNews = 0, kWorldBossNews = 7, kBanquetNews = 8 };
+
+    /// Whether the option bar is open; it stays so from hub to hub.
+    static inline bool mIsOptionsBtnExpand = true;
+    /// The entry of the activity list that the activity button's dot stands for.
+    static inline int isworldboos = kNoNews;
+
+    static Scene* scene(Opening opening = Opening::Nothing);
+    MainScene();
+    ~MainScene() override;
+
+    void onEnter() override;
+    void OnLoadComplete(LoadCount* batch) override;
+
+    // The red dots.
+    void activityImgred(int news);
+    void mailImgred();
+    void RemovemailImgred();
+    void removeExpandBtnRed();
+    void removeLoginRewardImgred();
+    void XunbaoImgRed();
+    void RemoveXunbaoImgRed();
+
+    /// Opens the claim dialog of the first completed task; false when there is none.
+    bool updateTaskState();
+    void showLips(const std::string& text);
+
+private:
+    void initView() override;
+    void initFunction() override;
+
+    // What the hub shows: HubView.cpp.
+    void initTouXiang();
+    void initHerosView();
+    void refreshHeroView();
+    void decorate();
+    void createCloud();
+    void refreshTaskUI();
+    void refreshDalyTaskHongdian();
+    void scrollClick(Widget& whirl, TouchEvent event);
+
+    // What the player can do: MainScene.cpp.
+    void wireScreenButtons();
+    void wirePopupButtons();
+    bool hasLevel(int level);
+    void CallRenWuscene(HeroInfo* hero);
+    void openOnlineReward();
+    void openActivities();
+    void openTreasureHouse();
+    void taskRewardCallback(TaskAwardBean& award);
+
+    // What the server tells: HubNews.cpp.
+    void listenForNews();
+    static bool hasOnlineRewardsLeft();
+    void showNewMail();
+    void startOnlineCountdown(int milliseconds);
+    void coldTimeCallback(jishiqi& countdown, jishiqi::State state);
+    void showOnlineRewardsDone();
+    void onlineclisecalback();
+    void XunbaoColdTime();
+
+    std::unique_ptr<OptionBar> bar_;
+    RefVector<HeroInfo> team_;
+    jishiqi* onlineCountdown_ = nullptr;
+    Node* taskDot_ = nullptr;
+    Node* dailyDot_ = nullptr;
+    bool loadingActivities_ = false;
+};
+
+}  // namespace tarno

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Unbuilt.h"
+
+namespace tarno {
+
+using shopDlg = UnbuiltDialog;
+
+}  // namespace tarno
