@@ -54,7 +54,7 @@ void MainScene::listenForNews() {
     onReply<Ref>(Msg::TaskListChanged, [this](Ref&) { refreshTaskUI(); });
     onReply<choujiangColdInfo>(Msg::LotteryCooldowns, [this](auto& cold) {
         MainLogic::GetInstance()->ColdTime(cold.getTongCodeTime(), cold.getYinCodeTime(), cold.getJinCodeTime());
-        MainLogic::GetInstance()->freeDraws = cold.getMianfeicishu();
+        MainLogic::GetInstance()->freeDrawCount = cold.getMianfeicishu();
         // The server's figures already hold whatever time has passed in the background.
         takeBackgroundGap();
         schedule("lottery", 1, [this](float) { XunbaoColdTime(); });
@@ -101,7 +101,7 @@ void MainScene::XunbaoColdTime() {
     MainLogic& logic = *MainLogic::GetInstance();
     const int64_t passed = int64_t{takeBackgroundGap()} + 1;
     const auto after = [passed](int seconds) { return static_cast<int>(std::max<int64_t>(0, seconds - passed)); };
-    const bool hasFreeDraw = logic.freeDraws > 0;
+    const bool hasFreeDraw = logic.freeDrawCount > 0;
     logic.ColdTime(hasFreeDraw ? after(logic.copperColdTime) : 0, after(logic.silverColdTime), after(logic.goldColdTime));
     if ((hasFreeDraw && logic.copperColdTime == 0) || logic.silverColdTime == 0 || logic.goldColdTime == 0) XunbaoImgRed();
 }

@@ -136,10 +136,12 @@ void MainScene::wirePopupButtons() {
     onTap("onlineAwardButton", [this] { openOnlineReward(); });
     onTap("activityButton", [this] { openActivities(); });
     onTap("denglujaingli_btn", [this] {
-        MainLogic::GetInstance()->loginRewardOpen.open(*this, [] { return LoginRewardLayer::create(false); }, kLoginRewardZ);
+        PopupFlag& popup = MainLogic::GetInstance()->loginRewardPopup;
+if (!popup.isOpen()) addChild(popup.track(LoginRewardLayer::create(false)), kLoginRewardZ);
     });
     onTap("btn_day_activity", [this] {
-        MainLogic::GetInstance()->dailyActivityOpen.open(*this, [] { return DailyActivity::create(); }, kPopupZ);
+        PopupFlag& popup = MainLogic::GetInstance()->dailyActivityPopup;
+if (!popup.isOpen()) addChild(popup.track(DailyActivity::create()), kPopupZ);
     });
     onTap("mailButton", [this] {
         removeRedDot(widget("expandButton"));

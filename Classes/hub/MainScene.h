@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainLogic.h"
 #include "kit/BaseLayer.h"
 #include "res/LoadCount.h"
 #include "ui/jishiqi.h"
@@ -11,7 +12,7 @@ class OptionBar;
 class TaskAwardBean;
 
 /// The hub: the player's team and purse, and a button for every feature.
-class MainScene : public TopLayer, public OnLoadListener {
+class MainScene : public TopLayer, public OnLoadListener, public HubRedDots {
     CREATABLE(MainScene);
 
 public:
@@ -33,13 +34,13 @@ public:
     void OnLoadComplete(LoadCount* batch) override;
 
     // The red dots.
-    void activityImgred(int news);
+    void activityImgred(int news) override;
     void mailImgred();
-    void RemovemailImgred();
-    void removeExpandBtnRed();
-    void removeLoginRewardImgred();
-    void XunbaoImgRed();
-    void RemoveXunbaoImgRed();
+    void RemovemailImgred() override;
+    void removeExpandBtnRed() override;
+    void removeLoginRewardImgred() override;
+    void XunbaoImgRed() override;
+    void RemoveXunbaoImgRed() override;
 
     /// Opens the claim dialog of the first completed task; false when there is none.
     bool updateTaskState();

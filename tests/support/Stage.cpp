@@ -1,0 +1,52 @@
+#include "tests/support/Stage.h"
+
+#include <thread>
+
+#include "engine/core/Worker.h"
+
+namespace support {
+using namespace engine;
+
+Stage::Stage() {
+    director().replaceScene(Scene::create());
+    director().tick(0);
+}
+
+Stage::~Stage() {
+    director().reset();
+}
+
+void Stage::run(float seconds, float step) {
+    for (long frames = std::max(1L, std::lround(seconds / step)); frames > 0; --frames) {
+        while (Worker::pendingJobs() > 0) std::this_thread::yield();
+        director().tick(step);
+    }
+}
+
+void Stage::tap(Vec2 point) {
+    drag(point, point, 0);
+}
+
+void Stage::drag(Vec2 from, Vec2 to, int frames) {
+    director().touchBegan(from);
+    for (int step = 1; step <= frames; ++step) {
+        run(kFrame);
+        director().touchMoved(from + (to - from) * (static_cast<float>(step) / frames));
+    }
+    director().touchEnded(to);
+    run(kFrame);
+}
+
+Window& Stage::window() {
+    static std::string whyNot;
+    static Window* const opened = Window::open({.offscreen = true, .vsync = false}, whyNot).release();
+    if (!opened) throw std::runtime_error(whyNot);
+    return *opened;
+}
+
+Bitmap Stage::capture() {
+    window();
+    return director().capture();
+}
+
+}  // namespace support

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+
+namespace support {
+
+/// A test with an empty scene on stage. It needs a window only once it draws.
+class Stage : public testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 60;
+
+    Stage();
+    ~Stage() override;
+
+    static engine::Director& director() { return engine::Director::instance(); }
+    static engine::Scene& scene() { return *director().getRunningScene(); }
+    /// Runs frames for a time; background loads end between them.
+    static void run(float seconds, float step = kFrame);
+    static void tap(engine::Vec2 point);
+    static void drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+
+    /// The offscreen window, opened on first use.
+    static engine::Window& window();
+    static engine::Bitmap capture();
+};
+
+}  // namespace support

@@ -1,0 +1,157 @@
+#include "tools/autoplay/Driver.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <thread>
+
+#include "GameApplication.h"
+#include "engine/core/Clock.h"
+#include "engine/core/HttpClient.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
+#include "engine/core/Worker.h"
+#include "engine/ui/LayoutReader.h"
+#include "kit/Requests.h"
+#include "net/MTNotificationQueue.h"
+#include "net/SocketConnect.h"
+#include "service/http/HttpUtils.h"
+#include "util/Constants.h"
+
+namespace autoplay {
+using namespace std::chrono_literals;
+using namespace tarno;
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+constexpr auto kLongestReply = 10s;
+// Connecting, and whatever another client does, take real time however fast the game time runs.
+constexpr auto kPatience = 4s;
+constexpr auto kPatienceWithOthers = 120s;
+constexpr auto kPause = 100us;
+
+std::vector<std::string> serverArguments(uint32_t seed) {
+    return {"--seed", std::to_string(seed), "--test-clock", std::to_string(Driver::kStartTime)};
+}
+
+}  // namespace
+
+Driver::Driver(const desktop::SessionOptions& options, uint32_t seed, bool watched)
+    : profile_(options.profile),
+      watched_(watched),
+      session_(options, {.offscreen = !watched, .vsync = watched}, serverArguments(seed), false) {
+    rng::seed(seed);
+    wallclock::setSource([this] { return static_cast<int64_t>(now_ * 1000); });
+    logging::setSink([this](logging::Level level, std::string_view line) {
+        if (level == logging::Level::ContentFault) faults_.emplace_back(line);
+        fmt::print(stderr, "{}\n", line);
+    });
+    NotificationCenter& center = NotificationCenter::instance();
+    observers_.push_back(center.observe(kLayoutReadNotice, [this](Ref* layout) {
+        covered_.insert("layout " + static_cast<Node*>(layout)->getName());
+    }));
+    observers_.push_back(center.observe(SocketConnect::kRequestNotice, [this](Ref* message) {
+        covered_.insert(fmt::format("sent {}", static_cast<int>(static_cast<SmartMessageData*>(message)->getAction())));
+        syncServerClock();
+        replyDue_ = true;
+    }));
+    observers_.push_back(center.observe(AppConstant::SOCKET_BROCAST_ACTION, [this](Ref* reply) {
+        const auto& result = *static_cast<ResponseResult*>(reply);
+        covered_.insert(fmt::format("received {}", toNumber(result.getAction())));
+        replyDue_ = true;
+    }));
+    GameApplication::getInstance()->launch();
+}
+
+Driver::~Driver() {
+    logging::setSink({});
+    wallclock::setSource({});
+}
+
+void Driver::frame() {
+    awaitBackgroundWork();
+    now_ += kFrame;
+    if (now_ - serverNow_ >= 1) syncServerClock();
+    Director::instance().tick(kFrame);
+    if (watched_) {
+        draw();
+        session_.window().present();
+        std::this_thread::sleep_until(lastShown_ + std::chrono::duration<float>(kFrame));
+        lastShown_ = RealClock::now();
+    }
+    if (!faults_.empty()) throw Failure(faults_.front());
+}
+
+void Driver::awaitBackgroundWork() {
+    while (Worker::pendingJobs() > 0) std::this_thread::sleep_for(kPause);
+    const bool isDue = std::exchange(replyDue_, false);
+    if (Requests::instance().pendingCount() == 0 || !SocketConnect::hasSession()) return;
+    if (!awaitsReplies_) return std::this_thread::sleep_for(kPause);
+    const auto deadline = RealClock::now() + kLongestReply;
+    while (isDue && MTNotificationQueue::sharedNotificationQueue()->isEmpty() && RealClock::now() < deadline) {
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+void Driver::syncServerClock() {
+    if (serverNow_ == now_) return;
+    serverNow_ = now_;
+    if (session_.server() && session_.server()->isRunning()) control(fmt::format("clock?now={}", wallclock::milliseconds()));
+}
+
+void Driver::wait(float seconds) {
+    for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) frame();
+}
+
+void Driver::until(float seconds, const std::function<std::string()>& whyNot) {
+    const double timeUp = now_ + seconds;
+    std::optional<RealClock::time_point> deadline;
+    for (std::string reason = whyNot(); !reason.empty(); reason = whyNot()) {
+        if (now_ > timeUp) {
+            if (!deadline) deadline = RealClock::now() + (session_.server() ? kPatience : kPatienceWithOthers);
+            if (RealClock::now() > *deadline) throw Failure(reason);
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+        }
+        frame();
+    }
+}
+
+void Driver::skipTime(int64_t seconds) {
+    now_ += static_cast<double>(seconds);
+    syncServerClock();
+}
+
+void Driver::draw() {
+    Director::instance().draw(session_.window().getPixelSize());
+}
+
+void Driver::tap(Vec2 point) {
+    Director::instance().touchBegan(point);
+    Director::instance().touchEnded(point);
+    frame();
+}
+
+void Driver::drag(Vec2 from, Vec2 to, int frames) {
+    Director::instance().touchBegan(from);
+    for (int step = 1; step <= frames; ++step) {
+        frame();
+        Director::instance().touchMoved(from + (to - from) * (static_cast<float>(step) / frames));
+    }
+    Director::instance().touchEnded(to);
+    frame();
+}
+
+std::string Driver::control(const std::string& pathAndQuery) {
+    const char joint = pathAndQuery.find('?') == std::string::npos ? '?' : '&';
+    const bool namesCode = pathAndQuery.find("code=") != std::string::npos;
+    const std::string code = namesCode ? "" : fmt::format("{}code={}", joint, HttpUtils::urlEncode(profile_));
+    const http::Response response = http::perform({.url = session_.servicesUrl() + "/control/" + pathAndQuery + code});
+    if (!response.succeeded()) throw Failure(fmt::format("the server refuses {}: {}{}", pathAndQuery, response.body, response.error));
+    return response.body;
+}
+
+void Driver::writeCoverage(const std::string& file) const {
+    std::ofstream(file, std::ios::app) << fmt::format("{}\n", fmt::join(covered_, "\n"));
+}
+
+}  // namespace autoplay

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <set>
+#include <stdexcept>
+
+#include "Prelude.h"
+#include "desktop/Session.h"
+#include "engine/scene/Node.h"
+
+namespace autoplay {
+using namespace engine;
+
+/// Why a step cannot be done.
+using Failure = std::runtime_error;
+
+/// Runs the game frame by frame on a virtual clock, which it keeps the practice server's in step with.
+class Driver {
+public:
+    /// A Monday, at noon UTC.
+    static constexpr int64_t kStartTime = 1'767'614'400;
+    static constexpr float kFrame = 1.f / 60;
+
+    Driver(const desktop::SessionOptions& options, uint32_t seed, bool watched);
+    ~Driver();
+
+    /// Throws a `Failure` when the game has reported a fault in its content.
+    void frame();
+    void wait(float seconds);
+    /// Runs frames until `whyNot` gives an empty text; when the game time is up, that text is the failure.
+    void until(float seconds, const std::function<std::string()>& whyNot);
+    /// Moves both clocks on without running the game.
+    void skipTime(int64_t seconds);
+
+    void draw();
+    void tap(Vec2 point);
+    void drag(Vec2 from, Vec2 to, int frames);
+
+    /// Calls a control page of the server for this profile, and gives its answer.
+    std::string control(const std::string& pathAndQuery);
+    /// Whether frames wait for the replies to what has been sent, which makes a run repeat exactly.
+    void setAwaitsReplies(bool awaits) { awaitsReplies_ = awaits; }
+    desktop::Session& session() { return session_; }
+    /// Appends the layouts read and the messages exchanged to a file.
+    void writeCoverage(const std::string& file) const;
+
+private:
+    void awaitBackgroundWork();
+    void syncServerClock();
+
+    std::string profile_;
+    bool watched_;
+    desktop::Session session_;
+    double now_ = kStartTime;
+    double serverNow_ = kStartTime;
+    bool awaitsReplies_ = true;
+    bool replyDue_ = false;
+    std::vector<std::string> faults_;
+    std::set<std::string> covered_;
+    std::vector<Subscription> observers_;
+    std::chrono::steady_clock::time_point lastShown_;
+};
+
+}  // namespace autoplay

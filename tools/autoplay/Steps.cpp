@@ -1,0 +1,264 @@
+#include "tools/autoplay/Steps.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "GameApplication.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/ui/TextField.h"
+#include "kit/BaseLayer.h"
+#include "tools/autoplay/Audit.h"
+#include "tools/autoplay/Finder.h"
+#include "tools/autoplay/Monkey.h"
+#include "tools/autoplay/Openable.h"
+#include "ui/UIUtils.h"
+
+namespace autoplay {
+using namespace tarno;
+namespace {
+
+// In game time.
+constexpr float kShortWait = 10;
+constexpr float kLongWait = 600;
+constexpr int kDragFrames = 20;
+const std::string kDone;
+
+std::string unless(bool holds, std::string reason) {
+    return holds ? kDone : std::move(reason);
+}
+
+bool startsWithDigit(const std::string& text) {
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
+}
+
+Vec2 takePoint(Step& step) {
+    const float x = step.takeNumber();
+    return {x, step.takeNumber()};
+}
+
+/// Whether the touch that has just begun went to the node, to a part of it or to what carries it.
+bool hasReached(const Node& target) {
+    const auto* widget = dynamic_cast<const Widget*>(&target);
+    for (const Node* claimer : TouchDispatcher::instance().getClaimers()) {
+        const auto* group = dynamic_cast<const TouchGroup*>(claimer);
+        const Node* taker = group ? group->getTouchedWidget() : claimer;
+        if (!taker) continue;
+        if (taker == &target || taker->isInside(&target)) return true;
+        if (!(widget && (widget->isTouchable() || widget->hasTouchListener())) && target.isInside(taker)) return true;
+    }
+    return false;
+}
+
+/// Puts the finger down on a widget as soon as a player could, and gives the point.
+Vec2 press(Driver& driver, const std::string& path) {
+    Vec2 point;
+    driver.until(kShortWait, [&] {
+        const std::vector<Node*> found = findShown(path);
+        for (Node* node : found) {
+            point = node->getWorldBox().center();
+            if (isArriving(*node) || !Rect({}, kScreenSize).contains(point)) continue;
+            Director::instance().touchBegan(point);
+            if (hasReached(*node)) return kDone;
+            TouchDispatcher::instance().cancel();
+        }
+        return fmt::format("{} {}", path, found.empty() ? "is not on show" : "is covered or takes no touches");
+    });
+    return point;
+}
+
+/// Takes "X Y", or the name of a widget, off a step.
+Vec2 takePlace(Driver& driver, Step& step) {
+    if (startsWithDigit(step.rest)) return takePoint(step);
+    const std::string path = step.takeWord();
+    driver.until(kShortWait, [&] {
+        const auto found = findShown(path);
+        return unless(!found.empty() && !isArriving(*found.front()), path + " is not on show");
+    });
+    return findShown(path).front()->getWorldBox().center();
+}
+
+void holdFor(Driver& driver, const std::string& path, float seconds) {
+    const Vec2 point = press(driver, path);
+    driver.wait(seconds);
+    Director::instance().touchEnded(point);
+    driver.frame();
+}
+
+void tap(Driver& driver, Step& step) {
+    startsWithDigit(step.rest) ? driver.tap(takePoint(step)) : holdFor(driver, step.takeWord(), 0);
+}
+
+void hold(Driver& driver, Step& step) {
+    const std::string path = step.takeWord();
+    holdFor(driver, path, step.takeNumber());
+}
+
+void drag(Driver& driver, Step& step) {
+    const Vec2 from = takePlace(driver, step);
+    const Vec2 to = takePlace(driver, step);
+    driver.drag(from, to, step.rest.empty() ? kDragFrames : std::max(1L, std::lround(step.takeNumber() / Driver::kFrame)));
+}
+
+TextField& focusedField() {
+    if (!TextField::focused()) throw Failure("no field has the keyboard");
+    return *TextField::focused();
+}
+
+void key(Driver& driver, Step& step) {
+    const std::string name = step.takeWord();
+    if (name == "back") {
+        Director::instance().pressBack();
+    } else if (name == "shake") {
+        driver.session().host().shake();
+    } else if (name == "return") {
+        focusedField().blur();
+    } else if (name == "clear") {
+        while (!focusedField().getText().empty()) focusedField().backspace();
+    } else {
+        throw Failure("no such key");
+    }
+    driver.frame();
+}
+
+bool isTextShown(const std::string& text) {
+    const auto nodes = shownNodes();
+    return std::any_of(nodes.begin(), nodes.end(), [&](Node* node) { return textOf(*node).find(text) != std::string::npos; });
+}
+
+std::string whyNotReady(const std::string& className) {
+    const Node* node = findByClass(className);
+    if (!node) return className + " is not on show";
+    const auto* layer = dynamic_cast<const BaseLayer*>(node);
+    const Node* body = const_cast<Node*>(node)->findByName("uiPanel");
+    return unless(!isArriving(body ? *body : *node) && !(layer && layer->isLoading()), className + " is not ready");
+}
+
+std::function<std::string()> takeCondition(Step& step) {
+    const std::string kind = step.takeWord();
+    const std::string what = step.rest;
+    if (kind == "widget") return [=] { return unless(!findShown(what).empty(), what + " is not on show"); };
+    if (kind == "gone") return [=] { return unless(findShown(what).empty(), what + " is still on show"); };
+    if (kind == "text") return [=] { return unless(isTextShown(what), "no widget shows \"" + what + "\""); };
+    if (kind == "exit") return [] { return unless(Director::instance().isEnding(), "the game goes on"); };
+    return [=] { return whyNotReady(kind); };
+}
+
+void expect(Driver& driver, Step& step) {
+    const std::string path = step.takeWord();
+    const bool isPrefix = step.rest.ends_with('*');
+    const std::string wanted = step.rest.substr(0, step.rest.size() - isPrefix);
+    driver.until(kShortWait, [&] {
+        const auto found = findShown(path);
+        if (found.empty()) return path + " is not on show";
+        const std::string text = textOf(*found.front());
+        return unless(isPrefix ? text.starts_with(wanted) : text == wanted, fmt::format("{} shows \"{}\"", path, text));
+    });
+}
+
+/// Taps a widget or a point, whenever it is there, until a condition holds.
+void tapUntil(Driver& driver, Step& step) {
+    constexpr float kPause = 0.25f;
+    const std::optional<Vec2> point = startsWithDigit(step.rest) ? std::optional(takePoint(step)) : std::nullopt;
+    const std::string path = point ? "" : step.takeWord();
+    const auto whyNot = takeCondition(step);
+    driver.until(kLongWait, [&] {
+        if (whyNot().empty()) return kDone;
+        const auto found = point ? std::vector<Node*>{} : findShown(path);
+        if (point || !found.empty()) driver.tap(point ? *point : found.front()->getWorldBox().center());
+        driver.wait(kPause);
+        return whyNot();
+    });
+}
+
+void open(Driver& driver, Step& step) {
+    const auto maker = Openable::all().find(step.takeWord());
+    if (maker == Openable::all().end()) throw Failure("that class cannot be opened");
+    std::vector<int> numbers;
+    while (!step.rest.empty()) numbers.push_back(static_cast<int>(step.takeNumber()));
+    driver.until(kShortWait, [] { return unless(!Director::instance().isChangingScene(), "the scene is changing"); });
+    Node* made = maker->second(numbers);
+    if (auto* scene = dynamic_cast<Scene*>(made)) {
+        Director::instance().replaceScene(UIUtils::getSceneTrasformation(scene));
+    } else {
+        Node* screen = TopLayer::sCurrTopLayer;
+        (screen ? screen : Director::instance().getRunningScene())->addChild(made);
+    }
+    driver.frame();
+}
+
+void audit(Driver& driver, Step&) {
+    driver.until(kShortWait, [&] {
+        if (Requests::instance().pendingCount() > 0) return std::string("a request is unanswered");
+        std::string differences = differencesFromAccount(driver.control("account"));
+        if (!differences.empty()) driver.wait(0.5f);
+        return differences;
+    });
+}
+
+void server(Driver& driver, Step& step) {
+    desktop::ServerProcess* process = driver.session().server();
+    if (step.rest == "kill" || step.rest == "start") {
+        if (!process) throw Failure("the server is not ours");
+        return step.rest == "kill" ? process->kill() : process->start();
+    }
+    driver.control(step.rest);
+    if (step.rest == "hold" || step.rest == "release") driver.setAwaitsReplies(step.rest == "release");
+    if (step.rest.starts_with("chaos")) driver.setAwaitsReplies(step.rest.find("delay=") == std::string::npos);
+}
+
+void background(Driver& driver, Step& step) {
+    GameApplication::getInstance()->enterBackground();
+    driver.skipTime(static_cast<int64_t>(step.takeNumber()));
+    GameApplication::getInstance()->enterForeground();
+    driver.frame();
+}
+
+void shot(Driver&, Step& step) {
+    Bitmap picture = Director::instance().capture();
+    for (Color& pixel : picture.pixels) pixel.a = 255;
+    if (!picture.savePng(step.rest)) throw Failure("cannot write the picture");
+}
+
+void stats(Driver& driver, Step&) {
+    driver.draw();
+    long pages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    fmt::print("objects={} textures={} draw_calls={} rss_kb={}\n", Ref::liveCount(), Texture::liveCount(),
+               Renderer::instance().getDrawCalls(), residentPages * ::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
+
+void perform(Driver& driver, Step step) {
+    static const std::map<std::string, void (*)(Driver&, Step&)> verbs{
+        {"tap", tap},
+        {"tap-until", tapUntil},
+        {"hold", hold},
+        {"drag", drag},
+        {"key", key},
+        {"expect", expect},
+        {"open", open},
+        {"audit", audit},
+        {"server", server},
+        {"background", background},
+        {"shot", shot},
+        {"stats", stats},
+        {"type", [](Driver&, Step& s) { focusedField().insert(s.rest); }},
+        {"wait", [](Driver& d, Step& s) { d.wait(s.takeNumber()); }},
+        {"skip", [](Driver& d, Step& s) { d.skipTime(static_cast<int64_t>(s.takeNumber())); }},
+        {"until", [](Driver& d, Step& s) { d.until(kLongWait, takeCondition(s)); }},
+        {"monkey", [](Driver& d, Step& s) { runMonkey(d, static_cast<int>(s.takeNumber())); }},
+        {"tree", [](Driver&, Step&) { fmt::print("{}", describeTree()); }},
+    };
+    const auto verb = verbs.find(step.verb);
+    if (verb == verbs.end()) throw Failure("no such step");
+    verb->second(driver, step);
+    std::fflush(stdout);
+}
+
+}  // namespace autoplay
