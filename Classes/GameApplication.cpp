@@ -37,9 +37,10 @@ void preferDownloadedResources() {
 void connectCore() {
     Requests::instance();
     UserInfoCache::setInstalledVersionSource([] { return MyJni::getInstance()->getGameVersion(); });
-    UserManager::getInstance()->setGainReporter([](const auto& reason, const auto& coin, int gain, int total) {
-        DataEyeHelper::getInstance()->gainOfDCCoin(reason, coin, gain, total);
-    });
+    UserManager::getInstance()->setGainReporter(
+        [](const auto& reason, const auto& coin, int gain, int total) {
+            DataEyeHelper::getInstance()->gainOfDCCoin(reason, coin, gain, total);
+        });
 }
 
 void storeTime(const std::string& key) {

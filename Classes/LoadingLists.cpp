@@ -33,15 +33,43 @@ constexpr const char* kCommonFightFiles[] = {
 /// The pictures of the screens that the hub opens directly.
 class HubRes : public ListedResSet<HubRes> {
     void initForeverRes() override {
-add("chatSystem/", {"bangpai_an.png", "bangpai_liang.png", "biaoqing.png", "biaoqing_word.png", "face_bg.png", serial("input_bg.png"), "niDui.png", "say.png", "send_btn.png", "siliao_an.png", "siliao_friendname_bg.png", "siliao_input_bg.png", "siliao_liang.png", "title.png", "world_an.png", "world_liang.png", "zonghe_an.png", "zonghe_liang.png"});
-add("formation/", {"formation_four_gong.png", "formation_hero_grade_bg.png", serial("formation_hero_panel.png"), "formation_kaiqi.png", "formation_kaiqi_10.png", "formation_kaiqi_30.png", "formation_kaiqi_60.png", "formation_liu_gong.png", "formation_one_gong.png", "formation_shangzheng_font.png", serial("formation_team_panel.png"), "formation_three_gong.png", "formation_title.png", "formation_two_gong.png", "formation_wu_gong.png"});
-if (role().level >= OpenLevel::Lottery) { add("choujiang/", {"baiyin_title.png", "baoxaing_yin.png", "baoxiang_tong.png", "chouqu_an_btn.png", "chouqu_btn.png", "haungjin_tag.png", "qingtong_tag.png"}); }
-add("lianhua/", {"bagualu.png", serial("bg.png"), "caozuotishi.png", "get_lianghua.png", "hecheng_an.png", "hecheng_liang.png", "jiahao.png", "jianbiantiao.png", "lianhua.png", "lianhua_an.png", "lianhua_liang.png", "need_fabaosuipian.png", "ronghe.png", "getFabao.png", serial("scroll_bg.png"), "scroll_buttom.png", "scroll_top.png", serial("fire.plist")});
-add("mail/", {"bangpai.png", "baoxiang.png", "btn_lingqu.png", "btn_onekey_lingqu.png", "img_msg_gray.png", "img_msg_light.png", "img_reward_gray.png", "img_reward_light.png", "pic_line.png", "pic_muxiang.png", "pic_title_mail.png", "taozi.png", "yunbaoxiang.png", "zhandou.png"});
-add("newJingJiChang/", {serial("jingjichang_bg.jpg"), serial("jingjichang_guize_bg.png"), serial("jingjichang_role_taizhu.png"), serial("kuang.png"), "name_bg.png", "tiaozhan_btn.png", "top_bg.png", "zhandoushengli_tag.png", "zhandoushibai_tag.png"});
-add("setting/", {"btn_about.png", "btn_cdk.png", "btn_effect_close.png", "btn_effect_open.png", "btn_exit.png", "btn_gonggao.png", "btn_music_close.png", "btn_music_open.png", "btn_zhan.png", serial("pic_about.png"), "pic_effect.png", "pic_music_text.png", "pic_role_name.png", "pic_server_text.png"});
-add("loginreward/", {"img_lingqu_gray.png", "img_yilingqu.png", "pic_1.png", "pic_2.png", "pic_3.png", "pic_4.png", "pic_5.png", "pic_6.png", "pic_7.png", "pic_line.png", "pic_title.png"});
-add("onlineRewordDlg/", {"lingqu_an.png", "lingqu_liang.png", "title_tag.png"});
+        add("chatSystem/",
+            {"bangpai_an.png", "bangpai_liang.png", "biaoqing.png", "biaoqing_word.png", "face_bg.png",
+             serial("input_bg.png"), "niDui.png", "say.png", "send_btn.png", "siliao_an.png",
+             "siliao_friendname_bg.png", "siliao_input_bg.png", "siliao_liang.png", "title.png",
+             "world_an.png", "world_liang.png", "zonghe_an.png", "zonghe_liang.png"});
+        add("formation/",
+            {"formation_four_gong.png", "formation_hero_grade_bg.png", serial("formation_hero_panel.png"),
+             "formation_kaiqi.png", "formation_kaiqi_10.png", "formation_kaiqi_30.png",
+             "formation_kaiqi_60.png", "formation_liu_gong.png", "formation_one_gong.png",
+             "formation_shangzheng_font.png", serial("formation_team_panel.png"), "formation_three_gong.png",
+             "formation_title.png", "formation_two_gong.png", "formation_wu_gong.png"});
+        if (role().level >= OpenLevel::Lottery) {
+            add("choujiang/",
+                {"baiyin_title.png", "baoxaing_yin.png", "baoxiang_tong.png", "chouqu_an_btn.png",
+                 "chouqu_btn.png", "haungjin_tag.png", "qingtong_tag.png"});
+        }
+        add("lianhua/",
+            {"bagualu.png", serial("bg.png"), "caozuotishi.png", "get_lianghua.png", "hecheng_an.png",
+             "hecheng_liang.png", "jiahao.png", "jianbiantiao.png", "lianhua.png", "lianhua_an.png",
+             "lianhua_liang.png", "need_fabaosuipian.png", "ronghe.png", "getFabao.png",
+             serial("scroll_bg.png"), "scroll_buttom.png", "scroll_top.png", serial("fire.plist")});
+        add("mail/",
+            {"bangpai.png", "baoxiang.png", "btn_lingqu.png", "btn_onekey_lingqu.png", "img_msg_gray.png",
+             "img_msg_light.png", "img_reward_gray.png", "img_reward_light.png", "pic_line.png",
+             "pic_muxiang.png", "pic_title_mail.png", "taozi.png", "yunbaoxiang.png", "zhandou.png"});
+        add("newJingJiChang/",
+            {serial("jingjichang_bg.jpg"), serial("jingjichang_guize_bg.png"),
+             serial("jingjichang_role_taizhu.png"), serial("kuang.png"), "name_bg.png", "tiaozhan_btn.png",
+             "top_bg.png", "zhandoushengli_tag.png", "zhandoushibai_tag.png"});
+        add("setting/", {"btn_about.png", "btn_cdk.png", "btn_effect_close.png", "btn_effect_open.png",
+                         "btn_exit.png", "btn_gonggao.png", "btn_music_close.png", "btn_music_open.png",
+                         "btn_zhan.png", serial("pic_about.png"), "pic_effect.png", "pic_music_text.png",
+                         "pic_role_name.png", "pic_server_text.png"});
+        add("loginreward/",
+            {"img_lingqu_gray.png", "img_yilingqu.png", "pic_1.png", "pic_2.png", "pic_3.png", "pic_4.png",
+             "pic_5.png", "pic_6.png", "pic_7.png", "pic_line.png", "pic_title.png"});
+        add("onlineRewordDlg/", {"lingqu_an.png", "lingqu_liang.png", "title_tag.png"});
     }
 };
 
@@ -64,8 +92,9 @@ public:
     }
 
     void addFighter(const FighterInfo& fighter, bool withHead) {
-        const HeroInfoConfig* config = fighter.getIsRole() ? tables().getAllRoleDictionary().get(fighter.getRoleId())
-                                                           : tables().getAllHerosDictionary().get(fighter.getHeroId());
+        const HeroInfoConfig* config = fighter.getIsRole()
+                                           ? tables().getAllRoleDictionary().get(fighter.getRoleId())
+                                           : tables().getAllHerosDictionary().get(fighter.getHeroId());
         if (!config) return;
         note(figures_, config->getImg(), FileUtils::generateHeroImagePath);
         if (withHead) note(figures_, config->getImg(), FileUtils::generateTouXiangImagePath);

@@ -46,13 +46,15 @@ Scene* sceneOf(LoadingScene* layer) {
 
 }  // namespace
 
-Scene* LoadingScene::sceneForFightScene(FightKind kind, int number, FightReceiveInfo* report, LoadingView view) {
+Scene* LoadingScene::sceneForFightScene(FightKind kind, int number, FightReceiveInfo* report,
+                                        LoadingView view) {
     auto* layer = new LoadingScene(Mode::Fight, view, kind, number);
     layer->setFightReceiveInfo(report);
     return sceneOf(layer);
 }
 
-Scene* LoadingScene::sceneForFightScene(FightKind kind, int number, AutoFightReceiveInfo* setup, LoadingView view) {
+Scene* LoadingScene::sceneForFightScene(FightKind kind, int number, AutoFightReceiveInfo* setup,
+                                        LoadingView view) {
     auto* layer = new LoadingScene(Mode::Fight, view, kind, number);
     layer->setAutoFightReceiveInfo(setup);
     return sceneOf(layer);
@@ -71,7 +73,8 @@ Scene* LoadingScene::sceneFromFightScene(FightKind kind, Outcome outcome, Loadin
 }
 
 Scene* LoadingScene::sceneToMapScene(std::optional<int> bigMapId, LoadingView view) {
-    return sceneOf(new LoadingScene(Mode::CampaignMap, view, FightKind::Campaign, 0, bigMapId ? Outcome(*bigMapId) : Outcome()));
+    return sceneOf(new LoadingScene(Mode::CampaignMap, view, FightKind::Campaign, 0,
+                                    bigMapId ? Outcome(*bigMapId) : Outcome()));
 }
 
 LoadingScene::LoadingScene(Mode mode, LoadingView view, FightKind kind, int number, Outcome outcome)
@@ -187,7 +190,8 @@ Scene* LoadingScene::nextScene() {
     if (mode_ == Mode::CampaignMap) {
         kept.recycleMapSimpleResManager();
         kept.setMapSimpleResManager(std::exchange(loaded_, nullptr));
-        return std::holds_alternative<int>(outcome_) ? RaidScene::scene(valueOf<int>(outcome_)) : RaidScene::scene();
+        return std::holds_alternative<int>(outcome_) ? RaidScene::scene(valueOf<int>(outcome_))
+                                                     : RaidScene::scene();
     }
     kept.recycleMainSimpleResManager();
     kept.setMainSimpleResManager(std::exchange(loaded_, nullptr));
@@ -199,7 +203,8 @@ Scene* LoadingScene::nextScene() {
 
 Scene* LoadingScene::fightScene() {
     const RefPtr<SimpleGameResManager> resources = std::exchange(loaded_, nullptr);
-    if (mAutoFightReceiveInfo) return FightScene::scene(kind_, number_, mAutoFightReceiveInfo.get(), resources);
+    if (mAutoFightReceiveInfo)
+        return FightScene::scene(kind_, number_, mAutoFightReceiveInfo.get(), resources);
     if (kind_ == FightKind::WorldBoss) return worldBossFight::scene(mFightReceiveInfo, resources);
     return FightScene::scene(kind_, number_, mFightReceiveInfo.get(), resources);
 }

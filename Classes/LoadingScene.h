@@ -29,14 +29,16 @@ public:
     enum class Mode { Fight = 1, LoginToHub, BackFromFight, CampaignMap };
 
     static Scene* sceneForFightScene(FightKind kind, int number, FightReceiveInfo* report, LoadingView view);
-    static Scene* sceneForFightScene(FightKind kind, int number, AutoFightReceiveInfo* setup, LoadingView view);
+    static Scene* sceneForFightScene(FightKind kind, int number, AutoFightReceiveInfo* setup,
+                                     LoadingView view);
     static Scene* sceneForWorldBossFight(FightReceiveInfo* report);
     static Scene* sceneLoginToMainScene(LoadingView view);
     static Scene* sceneFromFightScene(FightKind kind, Outcome outcome, LoadingView view);
     /// With a chapter, the map opens on its mission popup.
     static Scene* sceneToMapScene(std::optional<int> bigMapId, LoadingView view);
 
-    LoadingScene(Mode mode, LoadingView view, FightKind kind = FightKind::Campaign, int number = 0, Outcome outcome = {});
+    LoadingScene(Mode mode, LoadingView view, FightKind kind = FightKind::Campaign, int number = 0,
+                 Outcome outcome = {});
     ~LoadingScene() override;
 
     void update(float seconds) override;

@@ -58,7 +58,8 @@ void keepState(const ResponseResult& result) {
     switch (result.getAction()) {
         case Msg::PasswordLogin:
         case Msg::ChannelLogin: return noteSignIn(*result.as<UserInfo>());
-        case Msg::CreateRole: return userManager().refreshTaskList(result.as<CreateReceiveInfo>()->getTaskList());
+        case Msg::CreateRole:
+            return userManager().refreshTaskList(result.as<CreateReceiveInfo>()->getTaskList());
         case Msg::TaskListChanged:
             MyLog::d("refresh task success.....");
             return userManager().refreshTaskList(result.as<GetTaskListReceiveInfo>()->getTaskArray());

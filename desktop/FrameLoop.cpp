@@ -40,13 +40,16 @@ void FrameLoop::handle(const SDL_Event& event) {
         case SDL_QUIT: return director.end();
         case SDL_KEYDOWN: return handleKey(event);
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) director.touchMoved(toScreen(event.motion.x, event.motion.y));
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                director.touchMoved(toScreen(event.motion.x, event.motion.y));
             return;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) director.touchBegan(toScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                director.touchBegan(toScreen(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) director.touchEnded(toScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                director.touchEnded(toScreen(event.button.x, event.button.y));
             return;
         case SDL_TEXTINPUT:
             composing_ = false;
@@ -58,7 +61,8 @@ void FrameLoop::handle(const SDL_Event& event) {
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                 setInBackground(false);
             }
             return;
@@ -93,9 +97,11 @@ void FrameLoop::followKeyboardFocus() {
     if (!field) return SDL_StopTextInput();
     // Tells the input method where to put its list of candidates.
     const Size size = window_.getSize();
-    const Rect box = Transform::place({0, size.height}, 0, {size.width / kScreenSize.width, -size.height / kScreenSize.height})
+    const Rect box = Transform::place({0, size.height}, 0,
+                                      {size.width / kScreenSize.width, -size.height / kScreenSize.height})
                          .apply(field->getWorldBox());
-    SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width), static_cast<int>(box.height)};
+    SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                  static_cast<int>(box.height)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
 }

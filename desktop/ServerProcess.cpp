@@ -23,7 +23,8 @@ std::string readLine(int file) {
     std::string line;
     pollfd waiting{file, POLLIN, 0};
     char next = 0;
-    while (::poll(&waiting, 1, kStartTimeoutMilliseconds) > 0 && ::read(file, &next, 1) == 1 && next != '\n') {
+    while (::poll(&waiting, 1, kStartTimeoutMilliseconds) > 0 && ::read(file, &next, 1) == 1 &&
+           next != '\n') {
         line += next;
     }
     return line;
@@ -33,8 +34,8 @@ std::string readLine(int file) {
 
 ServerProcess::ServerProcess(const std::filesystem::path& data, std::vector<std::string> arguments)
     : arguments_(std::move(arguments)) {
-    arguments_.insert(arguments_.begin(),
-                      {(engine::files::programDirectory() / "tarno-server").string(), "--data", data.string()});
+    arguments_.insert(arguments_.begin(), {(engine::files::programDirectory() / "tarno-server").string(),
+                                           "--data", data.string()});
     start();
 }
 
@@ -48,7 +49,8 @@ std::string ServerProcess::url() const {
 
 void ServerProcess::start() {
     std::vector<std::string> words = arguments_;
-    words.insert(words.end(), {"--port", std::to_string(gamePort_), "--http-port", std::to_string(httpPort_)});
+    words.insert(words.end(),
+                 {"--port", std::to_string(gamePort_), "--http-port", std::to_string(httpPort_)});
     std::vector<char*> pointers;
     pointers.reserve(words.size() + 1);
     for (std::string& word : words) pointers.push_back(word.data());

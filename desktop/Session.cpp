@@ -30,13 +30,15 @@ void pointGameAt(const std::string& servicesUrl) {
 }  // namespace
 
 void SessionOptions::addTo(CLI::App& commandLine) {
-    commandLine.add_option("--profile", profile, "The login code; \"veteran\" has every feature open")->capture_default_str();
+    commandLine.add_option("--profile", profile, "The login code; \"veteran\" has every feature open")
+        ->capture_default_str();
     commandLine.add_option("--data", data, "Where settings and the practice server's accounts are kept");
-    commandLine.add_option("--services", services, "The address of running HTTP services, in place of an own server");
+    commandLine.add_option("--services", services,
+                           "The address of running HTTP services, in place of an own server");
 }
 
-Session::Session(const SessionOptions& options, const Window::Options& window, std::vector<std::string> serverArguments,
-                 bool useKeyring)
+Session::Session(const SessionOptions& options, const Window::Options& window,
+                 std::vector<std::string> serverArguments, bool useKeyring)
     : servicesUrl_(options.services) {
     std::signal(SIGPIPE, SIG_IGN);
     std::string whyNot;
@@ -46,7 +48,8 @@ Session::Session(const SessionOptions& options, const Window::Options& window, s
     files::setWritablePath(options.data);
     Settings::instance().open(files::writablePath() + "settings.json");
     if (servicesUrl_.empty()) {
-        server_ = std::make_unique<ServerProcess>(files::writablePath() + "server", std::move(serverArguments));
+        server_ =
+            std::make_unique<ServerProcess>(files::writablePath() + "server", std::move(serverArguments));
         servicesUrl_ = server_->url();
     }
     while (servicesUrl_.ends_with('/')) servicesUrl_.pop_back();

@@ -4,7 +4,8 @@
 
 namespace tarno {
 
-/// What the generic dialogs share: a text, two answers and their callbacks, which run before the dialog leaves.
+/// What the generic dialogs share: a text, two answers and their callbacks, which run before the dialog
+/// leaves.
 class ChoiceDialog : public BaseLayer {
     PROPERTY(std::function<void()>, OkCallback);
     PROPERTY(std::function<void()>, CancelCallback);
@@ -19,7 +20,8 @@ public:
 
 protected:
     explicit ChoiceDialog(std::string text) : text_(std::move(text)) {}
-    void build(const std::string& layout, std::string_view label, std::initializer_list<std::string_view> cancelButtons);
+    void build(const std::string& layout, std::string_view label,
+               std::initializer_list<std::string_view> cancelButtons);
     void keepOnlyOkButton(float x);
 
 private:
@@ -34,7 +36,8 @@ class OperaHintDialog : public ChoiceDialog {
     CREATABLE(OperaHintDialog);
 
 public:
-    OperaHintDialog(std::string text, bool twoButtons) : ChoiceDialog(std::move(text)), twoButtons_(twoButtons) {}
+    OperaHintDialog(std::string text, bool twoButtons)
+        : ChoiceDialog(std::move(text)), twoButtons_(twoButtons) {}
 
     void setDlgTitle(const std::string& picture) { setImage("ImageView_4531", picture); }
     void setDlgOKbtn(const std::string& picture) { setImage("okButton", picture); }
@@ -52,7 +55,8 @@ class HintDialog : public ChoiceDialog {
     CREATABLE(HintDialog);
 
 public:
-    HintDialog(std::string title, std::string content) : ChoiceDialog(std::move(content)), title_(std::move(title)) {}
+    HintDialog(std::string title, std::string content)
+        : ChoiceDialog(std::move(content)), title_(std::move(title)) {}
 
 private:
     void initView() override;
@@ -65,7 +69,8 @@ class SimpleDialog : public ChoiceDialog {
     CREATABLE(SimpleDialog);
 
 public:
-    SimpleDialog(std::string text, bool twoButtons) : ChoiceDialog(std::move(text)), twoButtons_(twoButtons) {}
+    SimpleDialog(std::string text, bool twoButtons)
+        : ChoiceDialog(std::move(text)), twoButtons_(twoButtons) {}
     void setLayerPriority(int priority) { getSceneLayer()->setTouchPriority(priority); }
 
 private:

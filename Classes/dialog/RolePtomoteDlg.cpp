@@ -23,8 +23,10 @@ std::string pictureOf(FunctionType feature) {
 }
 
 GuideWindow screenOnShow() {
-    const GuideWindow window = TopLayer::sCurrTopLayer ? TopLayer::sCurrTopLayer->getScreenId() : GuideWindow::None;
-    const bool known = window == GuideWindow::Hub || window == GuideWindow::CampaignMap || window == GuideWindow::Fight;
+    const GuideWindow window =
+        TopLayer::sCurrTopLayer ? TopLayer::sCurrTopLayer->getScreenId() : GuideWindow::None;
+    const bool known =
+        window == GuideWindow::Hub || window == GuideWindow::CampaignMap || window == GuideWindow::Fight;
     return known ? window : GuideWindow::None;
 }
 
@@ -73,9 +75,11 @@ void RolePtomoteDlg::showItemGained() {
     const ItemConfig* config = ConfigUtils::getItemConfigById(mItem->getId());
     if (!config) return;
     bool first = true;
-    for (const int attribute : ConfigUtils::splitNumList(config->getEquipAttr(), ConfigConstant::S_SPLIT_STR)) {
+    for (const int attribute :
+         ConfigUtils::splitNumList(config->getEquipAttr(), ConfigConstant::S_SPLIT_STR)) {
         setText(first ? "Label_3" : "Label_4", formatText("%s:", ConfigUtils::getAttrTypeLabel(attribute)));
-        setText(first ? "addValue_1" : "addValue_2", ConfigUtils::getAddAttrByIdAndQuality(config->getQuality(), attribute, 1));
+        setText(first ? "addValue_1" : "addValue_2",
+                ConfigUtils::getAddAttrByIdAndQuality(config->getQuality(), attribute, 1));
         first = false;
     }
 }
@@ -83,8 +87,9 @@ void RolePtomoteDlg::showItemGained() {
 void RolePtomoteDlg::confirm() {
     const RefPtr<Node> parent = getParent();
     if (mOkCallback) mOkCallback();
-    const FunctionType opened =
-        isLevelUp() ? UserInfoUtils::computeOpenNewFun(role().getOldHeroGrade(), role().level) : FunctionType::None;
+    const FunctionType opened = isLevelUp()
+                                    ? UserInfoUtils::computeOpenNewFun(role().getOldHeroGrade(), role().level)
+                                    : FunctionType::None;
     if (opened != FunctionType::None) parent->addChild(newFuncTipDlg::create(opened), kNewFeatureZ);
     removeMe();
 }
@@ -113,7 +118,8 @@ void newFuncTipDlg::initView() {
 
 void newFuncTipDlg::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
-    sOpenNewFunStateDic[feature_] = feature_ == FunctionType::EliteMissions ? GuideWindow::CampaignMap : screenOnShow();
+    sOpenNewFunStateDic[feature_] =
+        feature_ == FunctionType::EliteMissions ? GuideWindow::CampaignMap : screenOnShow();
 }
 
 void newFuncTipDlg::look() {

@@ -7,7 +7,9 @@ namespace tarno {
 class FightScene {
 public:
     static Scene* scene(FightKind, int, FightReceiveInfo*, SimpleGameResManager*) { return unbuiltScene(); }
-    static Scene* scene(FightKind, int, AutoFightReceiveInfo*, SimpleGameResManager*) { return unbuiltScene(); }
+    static Scene* scene(FightKind, int, AutoFightReceiveInfo*, SimpleGameResManager*) {
+        return unbuiltScene();
+    }
 };
 
 }  // namespace tarno

@@ -65,7 +65,8 @@ public:
 
     bool isEqual(const Guide* other) const {
         return other && mGuideId == other->mGuideId && mGuideType == other->mGuideType &&
-               mNextGuideId == other->mNextGuideId && mIsNextGuideNeedWaitNotify == other->mIsNextGuideNeedWaitNotify;
+               mNextGuideId == other->mNextGuideId &&
+               mIsNextGuideNeedWaitNotify == other->mIsNextGuideNeedWaitNotify;
     }
 };
 

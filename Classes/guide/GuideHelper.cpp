@@ -15,7 +15,8 @@ GuideHelper* GuideHelper::getInstance() {
 }
 
 GuideHelper::GuideHelper()
-    : closed_(GuideCache::getInstance()->getIsExitFalg()), factory_(makeRef<GuideUIFactory>([this] { abandonStep(); })) {}
+    : closed_(GuideCache::getInstance()->getIsExitFalg()),
+      factory_(makeRef<GuideUIFactory>([this] { abandonStep(); })) {}
 
 void GuideHelper::showLayerGuide(Node* layer, GuideWindow windowId, OnGuideListener* listener) {
     WindowInfo* window = WindowInfo::create(layer, windowId);
@@ -51,7 +52,8 @@ void GuideHelper::offer(WindowInfo* window, Guide& step, bool alreadyGuiding, bo
 Guide* GuideHelper::findFirstGuide(const WindowInfo& window) {
     for (const auto& start : GuideCache::getInstance()->getCanCheckGuides()) {
         bool skipped = false;
-        for (Guide* step = GuideMap::mapGuide(start.guideId); step; step = GuideMap::mapGuide(step->getNextGuideId())) {
+        for (Guide* step = GuideMap::mapGuide(start.guideId); step;
+             step = GuideMap::mapGuide(step->getNextGuideId())) {
             const Verdict verdict = GuideMap::isTriggerGuide(window, *step, std::exchange(skipped, true));
             if (verdict == Verdict::NotNow) break;
             if (verdict == Verdict::Skip) continue;
@@ -143,7 +145,8 @@ void GuideHelper::resetGuide() {
 }
 
 void GuideHelper::startUpdate() {
-    if (!queueTimer_.isActive()) queueTimer_ = Scheduler::instance().every(kQueueInterval, [this](float) { update(); });
+    if (!queueTimer_.isActive())
+        queueTimer_ = Scheduler::instance().every(kQueueInterval, [this](float) { update(); });
 }
 
 void GuideHelper::update() {

@@ -99,7 +99,8 @@ GuideMap::Verdict GuideMap::isTriggerGuide(const WindowInfo& window, Guide& step
     if (mission != 0 && !UserInfoUtils::judgeGuanKaIsComplete(mission)) {
         return notNow("guide %d  triggle falid : mustPassMissionId = %d ", id, mission);
     }
-    if (OnGuideListener* listener = window.getGuideListener(); listener && !listener->isGuideCanStart(&step)) {
+    if (OnGuideListener* listener = window.getGuideListener();
+        listener && !listener->isGuideCanStart(&step)) {
         return notNow("guide %d  triggle falid : guide Layer not pass", id);
     }
     if (!judgeIsCanStartGuide(window, step)) return notNow("guide %d  triggle falid : other ", id);

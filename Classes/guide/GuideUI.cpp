@@ -35,7 +35,8 @@ std::vector<Vec2> outlineOf(const Rect& box, bool round) {
 Node* lookOf(Guide& step) {
     const GuideConfig& row = *ConfigUtils::getGuideConfig(step.getGuideId());
     if (row.getType() == Guide::kTalk) {
-        return TalkGuideUI::create(&step, ConfigUtils::splitNumList(row.getDialogueIds(), ConfigConstant::B_SPLIT_STR));
+        return TalkGuideUI::create(
+            &step, ConfigUtils::splitNumList(row.getDialogueIds(), ConfigConstant::B_SPLIT_STR));
     }
     if (row.getType() != Guide::kWidget) return nullptr;
     return WidgetGuideUI::create(&step, row.getShadeType(), row.getGestureDirection(), row.getShadeInfo(),
@@ -55,7 +56,8 @@ void TalkGuideUI::onDialogueEnd() {
 }
 
 WidgetGuideUI::WidgetGuideUI(Guide* step, int shadeType, int gestureDirection, const std::string& shadeInfo,
-                             int markerX, int markerY, const std::string& rolePos, int roleDirection, std::string hint)
+                             int markerX, int markerY, const std::string& rolePos, int roleDirection,
+                             std::string hint)
     : step_(step),
       round_(shadeType == kCircle),
       fingerMirrored_(gestureDirection == kMirrored),
@@ -63,7 +65,9 @@ WidgetGuideUI::WidgetGuideUI(Guide* step, int shadeType, int gestureDirection, c
       hintPosition_(pairIn(rolePos, ConfigConstant::B_SPLIT_STR)),
       hint_(std::move(hint)) {
     const Vec2 numbers = pairIn(shadeInfo, ConfigConstant::S_SPLIT_STR);
-    const Size size = round_ ? Size{2 * numbers.x, 2 * numbers.x} : shadeType == kRectangle ? Size{numbers.x, numbers.y} : Size{};
+    const Size size = round_                    ? Size{2 * numbers.x, 2 * numbers.x}
+                      : shadeType == kRectangle ? Size{numbers.x, numbers.y}
+                                                : Size{};
     hole_ = {Vec2{markerX, markerY} - size.center(), size};
 }
 

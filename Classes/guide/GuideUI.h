@@ -39,7 +39,8 @@ public:
 
     /// `shadeInfo` is the hole's radius or "width,height"; `rolePos` is the hint's "x;y".
     WidgetGuideUI(Guide* step, int shadeType, int gestureDirection, const std::string& shadeInfo, int markerX,
-                  int markerY, const std::string& rolePos = {}, int roleDirection = kPlain, std::string hint = {});
+                  int markerY, const std::string& rolePos = {}, int roleDirection = kPlain,
+                  std::string hint = {});
     bool init() override;
     bool touchBegan(const Touch& touch) override;
 

@@ -28,7 +28,8 @@ const HeroInfoConfig* configOfSpeaker(int speakerId) {
 
 DanMu::DanMu(const std::vector<int>& commentIds) {
     for (const int id : commentIds) {
-        if (const DanMuConfig* row = tables().getDanMuDictionary().get(id)) comments_.push_back(row->getSpitl());
+        if (const DanMuConfig* row = tables().getDanMuDictionary().get(id))
+            comments_.push_back(row->getSpitl());
     }
 }
 
@@ -42,8 +43,9 @@ void DanMu::timeUpdate() {
         Label* label = add(Label::create(comment, 24), randomPoint() - Vec2{10, 0});
         label->setAnchor(anchors::kLeft);
         label->setOutline(colors::kBlack);
-        label->runAction(act::sequence({act::moveBy(Tools::random(10, 15), {-kScreenSize.width - label->getSize().width, 0}),
-                                        act::callWithNode([this](Node* flown) { removeMe(*flown); })}));
+        label->runAction(act::sequence(
+            {act::moveBy(Tools::random(10, 15), {-kScreenSize.width - label->getSize().width, 0}),
+             act::callWithNode([this](Node* flown) { removeMe(*flown); })}));
     }
 }
 
@@ -121,7 +123,8 @@ void JuQing::showWords(const JuQingConfig& line, bool onLeft) {
     const std::string_view nameLabel = onLeft ? "leftName" : "rightName";
     const HeroInfoConfig* speaker = configOfSpeaker(line.getSayerId());
     if (line.getSayerId() == kPlayer || !speaker) {
-        showText(*layout_, nameLabel, line.getSayerId() == kPlayer ? role().getUserNick() : "", colors::kWhite);
+        showText(*layout_, nameLabel, line.getSayerId() == kPlayer ? role().getUserNick() : "",
+                 colors::kWhite);
     } else {
         showText(*layout_, nameLabel, speaker->getName(), UIUtils::getColorByQulity(speaker->getQuality()));
     }
@@ -129,7 +132,8 @@ void JuQing::showWords(const JuQingConfig& line, bool onLeft) {
     auto& words = widgetIn<Label>(*layout_, onLeft ? "leftContent" : "rightContent");
     words.setText(formatText("    %s", line.getContent()));
     const float width = font::width(font::decode(words.getText()), words.getFontSize());
-    words.setAlignment(!onLeft && static_cast<int>(width) <= kWidestRightAlignedLine ? Align::Right : Align::Left);
+    words.setAlignment(!onLeft && static_cast<int>(width) <= kWidestRightAlignedLine ? Align::Right
+                                                                                     : Align::Left);
     words.setPositionY(kWordsY);
 }
 

@@ -49,11 +49,13 @@ void MainScene::listenForNews() {
     onReply<KavInteger>(Msg::BanquetState, [this](auto& state) {
         if (state.getValue() == kBanquetIsOpen) activityImgred(kBanquetNews);
     });
-    onReply<guangBoInfo>(Msg::Broadcast, [](auto& line) { guangBo::createInstance(line.getId(), line.getSplitStr()); });
+    onReply<guangBoInfo>(Msg::Broadcast,
+                         [](auto& line) { guangBo::createInstance(line.getId(), line.getSplitStr()); });
     onReply<Ref>(Msg::ChatMessage, [this](Ref&) { widget("hasMessage_tag").setVisible(true); });
     onReply<Ref>(Msg::TaskListChanged, [this](Ref&) { refreshTaskUI(); });
     onReply<choujiangColdInfo>(Msg::LotteryCooldowns, [this](auto& cold) {
-        MainLogic::GetInstance()->ColdTime(cold.getTongCodeTime(), cold.getYinCodeTime(), cold.getJinCodeTime());
+        MainLogic::GetInstance()->ColdTime(cold.getTongCodeTime(), cold.getYinCodeTime(),
+                                           cold.getJinCodeTime());
         MainLogic::GetInstance()->freeDrawCount = cold.getMianfeicishu();
         // The server's figures already hold whatever time has passed in the background.
         takeBackgroundGap();
@@ -100,18 +102,24 @@ void MainScene::RemoveXunbaoImgRed() {
 void MainScene::XunbaoColdTime() {
     MainLogic& logic = *MainLogic::GetInstance();
     const int64_t passed = int64_t{takeBackgroundGap()} + 1;
-    const auto after = [passed](int seconds) { return static_cast<int>(std::max<int64_t>(0, seconds - passed)); };
+    const auto after = [passed](int seconds) {
+        return static_cast<int>(std::max<int64_t>(0, seconds - passed));
+    };
     const bool hasFreeDraw = logic.freeDrawCount > 0;
-    logic.ColdTime(hasFreeDraw ? after(logic.copperColdTime) : 0, after(logic.silverColdTime), after(logic.goldColdTime));
-    if ((hasFreeDraw && logic.copperColdTime == 0) || logic.silverColdTime == 0 || logic.goldColdTime == 0) XunbaoImgRed();
+    logic.ColdTime(hasFreeDraw ? after(logic.copperColdTime) : 0, after(logic.silverColdTime),
+                   after(logic.goldColdTime));
+    if ((hasFreeDraw && logic.copperColdTime == 0) || logic.silverColdTime == 0 || logic.goldColdTime == 0)
+        XunbaoImgRed();
 }
 
 void MainScene::startOnlineCountdown(int milliseconds) {
     const int seconds = std::max(0, milliseconds / 1000);
     player().setOnLineTime(seconds);
-    if (onlineCountdown_) return onlineCountdown_->resetTime(seconds / kSecondsInMinute, seconds % kSecondsInMinute);
-    onlineCountdown_ = add(jishiqi::create(seconds / kSecondsInMinute, seconds % kSecondsInMinute,
-                                           [this](jishiqi& countdown, auto state) { coldTimeCallback(countdown, state); }));
+    if (onlineCountdown_)
+        return onlineCountdown_->resetTime(seconds / kSecondsInMinute, seconds % kSecondsInMinute);
+    onlineCountdown_ =
+        add(jishiqi::create(seconds / kSecondsInMinute, seconds % kSecondsInMinute,
+                            [this](jishiqi& countdown, auto state) { coldTimeCallback(countdown, state); }));
 }
 
 void MainScene::coldTimeCallback(jishiqi& countdown, jishiqi::State) {

@@ -52,7 +52,8 @@ void showFigure(Widget& model, const HeroInfo& hero) {
 void MainScene::initTouXiang() {
     const UserInfo& user = player();
     setText("tiliLabel", formatText("%d/%d", user.getTili(), user.getMaxTili()));
-    widget<LoadingBar>("tiliProgressBar").setPercent(Tools::getPercentProgress(user.getTili(), user.getMaxTili()));
+    widget<LoadingBar>("tiliProgressBar")
+        .setPercent(Tools::getPercentProgress(user.getTili(), user.getMaxTili()));
     setText("jingbiLabel", user.getGold());
     setText("yuanbaoLabel", user.getYuanbao());
     setText("levelLabel", role().level);
@@ -115,7 +116,8 @@ void MainScene::createCloud() {
     const float heading = Tools::random(0, 2) == 0 ? 1 : -1;
     cloud->setTag(kCloudTag);
     widget("cloudPanel").add(cloud, {kScreenCenter.x - heading * distance / 2, Tools::random(400, 540)});
-    cloud->runAction(act::sequence({act::moveBy(distance / kCloudSpeed, {heading * distance, 0}), act::removeSelf()}));
+    cloud->runAction(
+        act::sequence({act::moveBy(distance / kCloudSpeed, {heading * distance, 0}), act::removeSelf()}));
 }
 
 void MainScene::refreshTaskUI() {

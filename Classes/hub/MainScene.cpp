@@ -137,11 +137,11 @@ void MainScene::wirePopupButtons() {
     onTap("activityButton", [this] { openActivities(); });
     onTap("denglujaingli_btn", [this] {
         PopupFlag& popup = MainLogic::GetInstance()->loginRewardPopup;
-if (!popup.isOpen()) addChild(popup.track(LoginRewardLayer::create(false)), kLoginRewardZ);
+        if (!popup.isOpen()) addChild(popup.track(LoginRewardLayer::create(false)), kLoginRewardZ);
     });
     onTap("btn_day_activity", [this] {
         PopupFlag& popup = MainLogic::GetInstance()->dailyActivityPopup;
-if (!popup.isOpen()) addChild(popup.track(DailyActivity::create()), kPopupZ);
+        if (!popup.isOpen()) addChild(popup.track(DailyActivity::create()), kPopupZ);
     });
     onTap("mailButton", [this] {
         removeRedDot(widget("expandButton"));
@@ -176,7 +176,8 @@ bool MainScene::hasLevel(int level) {
 void MainScene::CallRenWuscene(HeroInfo* hero) {
     if (isLoading()) return;
     beginLoading();
-    scheduleOnce("heroes", kHeroesDelay, [held = RefPtr<HeroInfo>(hero)] { goTo(RenWuScene::scene(held.get())); });
+    scheduleOnce("heroes", kHeroesDelay,
+                 [held = RefPtr<HeroInfo>(hero)] { goTo(RenWuScene::scene(held.get())); });
 }
 
 void MainScene::openOnlineReward() {

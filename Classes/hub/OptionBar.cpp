@@ -12,8 +12,9 @@ constexpr int kRedDotZ = 5;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kBottomLift = 3;
 
-const std::vector<std::string> kBottomButtons{"roleButton",    "formationButton", "strongButton", "lianhuaButton",
-                                              "bangpaiButton", "tianbangButton",  "friendButton", "setButton"};
+const std::vector<std::string> kBottomButtons{"roleButton",    "formationButton", "strongButton",
+                                              "lianhuaButton", "bangpaiButton",   "tianbangButton",
+                                              "friendButton",  "setButton"};
 const std::vector<std::string> kTopButtons{"mapButton",      "qiandaoButton", "onlineAwardButton",
                                            "activityButton", "zhuoyao_btn",   "jubaolou_btn"};
 
@@ -82,7 +83,8 @@ void OptionBar::expandBtn() {
 
 void OptionBar::closeBtn() {
     Widget& expand = widget("expandButton");
-    if (MainLogic::GetInstance()->mailCount > 0) addRedDot(expand, {expand.getRotation() == kTurn ? -30 : 30, 30});
+    if (MainLogic::GetInstance()->mailCount > 0)
+        addRedDot(expand, {expand.getRotation() == kTurn ? -30 : 30, 30});
     fold(kMoveSeconds, kTurn);
 }
 

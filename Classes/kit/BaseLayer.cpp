@@ -156,7 +156,8 @@ void BaseLayer::endLoading(bool succeeded) {
 
 void BaseLayer::showGuide() {
     if (guideWindow_ != GuideWindow::None && isRunning()) {
-GuideHelper::getInstance()->showLayerGuide(this, guideWindow_, this);}
+        GuideHelper::getInstance()->showLayerGuide(this, guideWindow_, this);
+    }
 }
 
 void BaseLayer::notifyGuide() {

@@ -19,7 +19,8 @@ void LoadUI::showUI() {
     Sprite* box = add(Sprite::create("common/common_progress_bg2.png"), kScreenCenter + Vec2{0, 55});
     const Rect stretched{17, 13, 21, 40};
     const Size picture = box->getSize();
-    box->setInsets({stretched.x, stretched.y, picture.width - stretched.right(), picture.height - stretched.top()});
+    box->setInsets(
+        {stretched.x, stretched.y, picture.width - stretched.right(), picture.height - stretched.top()});
     box->setSize(kBoxSize);
     add(Sprite::create("common/common_loading.png"), kScreenCenter);
     add(Sprite::create("common/common_progress.png"), kScreenCenter + Vec2{0, 70})

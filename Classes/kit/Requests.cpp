@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "data/Text.h"
 #include "engine/core/NotificationCenter.h"
 #include "net/SocketConnect.h"
 #include "util/Constants.h"
 #include "util/Format.h"
-#include "data/Text.h"
 
 namespace tarno {
 namespace {

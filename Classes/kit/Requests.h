@@ -38,7 +38,8 @@ public:
         return *this;
     }
 
-    /// For a request whose success is told by one of these pushes; its own reply then counts only as a refusal.
+    /// For a request whose success is told by one of these pushes; its own reply then counts only as a
+    /// refusal.
     Request& answeredBy(std::vector<Msg> pushes) {
         pushes_ = std::move(pushes);
         return *this;

@@ -14,7 +14,9 @@ struct Purse {
 
 Purse change(Coin coin, int delta) {
     switch (coin) {
-        case Coin::Gold: userManager().goldChange(delta); return {DataEyeConstant::COIN_USER_GOLD, player().getGold()};
+        case Coin::Gold:
+            userManager().goldChange(delta);
+            return {DataEyeConstant::COIN_USER_GOLD, player().getGold()};
         case Coin::Yuanbao:
             userManager().yuanbaoChange(delta);
             return {DataEyeConstant::COIN_USER_YUANBAO, player().getYuanbao()};
@@ -76,13 +78,15 @@ void creditRewards(const RewardList& rewards, const std::string& reason) {
 void gain(Coin coin, int amount, const std::string& reason) {
     if (amount == 0) return;
     const Purse purse = change(coin, amount);
-    if (!reason.empty()) DataEyeHelper::getInstance()->gainOfDCCoin(reason, purse.name, amount, purse.balance);
+    if (!reason.empty())
+        DataEyeHelper::getInstance()->gainOfDCCoin(reason, purse.name, amount, purse.balance);
 }
 
 void spend(Coin coin, int amount, const std::string& reason) {
     if (amount == 0) return;
     const Purse purse = change(coin, clampToInt(-int64_t{amount}));
-    if (!reason.empty()) DataEyeHelper::getInstance()->lostOfDCCoin(reason, purse.name, amount, purse.balance);
+    if (!reason.empty())
+        DataEyeHelper::getInstance()->lostOfDCCoin(reason, purse.name, amount, purse.balance);
 }
 
 std::string soulCoinName(int itemId) {

@@ -18,7 +18,8 @@ struct RewardLook {
 RewardLook lookOfReward(int id);
 
 /// Credits a currency, or puts an item of the right class into the bag unless it has gone to the mail.
-/// `count` is the strengthen level of equipment. With a reason, gold and yuanbao are reported to the analytics.
+/// `count` is the strengthen level of equipment. With a reason, gold and yuanbao are reported to the
+/// analytics.
 void creditReward(int id, int count, const std::string& key = {}, const std::string& reason = {});
 /// For lists in which a currency is a stack whose id is a `RewardId`.
 void creditItems(const RefVector<Item>& items, const std::string& reason = {});

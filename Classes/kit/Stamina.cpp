@@ -20,10 +20,12 @@ void operaCallback(BaseLayer& screen, const std::function<void()>& onBought) {
         toast(Text::NotEnoughYuanbao);
         return;
     }
-    screen.send(ServerMessageSender::sendBuyTiLiMessage).apply<buyTiLiReceiveInfo>(applyPurchase).then([onBought] {
-        toastPicture("chongzhi/tag_buySussess.png");
-        if (onBought) onBought();
-    });
+    screen.send(ServerMessageSender::sendBuyTiLiMessage)
+        .apply<buyTiLiReceiveInfo>(applyPurchase)
+        .then([onBought] {
+            toastPicture("chongzhi/tag_buySussess.png");
+            if (onBought) onBought();
+        });
 }
 
 }  // namespace
@@ -34,9 +36,9 @@ void clickBuyTiLi(BaseLayer& screen, std::function<void()> onBought) {
         showNotice(screen, formatText(Text::NoStaminaPurchases, 0));
         return;
     }
-    showNotice(screen, formatText(Text::BuyStamina, kPrice, kStaminaBought), [&screen, onBought = std::move(onBought)] {
-        operaCallback(screen, onBought);
-    })->showBuyTiLiNum(purchasesLeft);
+    showNotice(screen, formatText(Text::BuyStamina, kPrice, kStaminaBought),
+               [&screen, onBought = std::move(onBought)] { operaCallback(screen, onBought); })
+        ->showBuyTiLiNum(purchasesLeft);
 }
 
 }  // namespace tarno

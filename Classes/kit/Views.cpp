@@ -24,8 +24,8 @@ private:
     std::function<void()> refresh_;
 };
 
-void showCell(Node& root, const CellNames& names, int quality, const std::string& icon, const std::string& name,
-              const std::string& number) {
+void showCell(Node& root, const CellNames& names, int quality, const std::string& icon,
+              const std::string& name, const std::string& number) {
     if (!names.frame.empty()) showImage(root, names.frame, UIUtils::getIconKuangForQulity(quality));
     if (!names.icon.empty()) showImage(root, names.icon, icon);
     if (!names.name.empty()) showText(root, names.name, name, UIUtils::getColorByQulity(quality));
@@ -101,9 +101,11 @@ void showPortrait(Node& root, const CellNames& names, const HeroInfo& hero) {
     showPortrait(root, names, hero.getHeroInfoConfig(), hero.getName(), hero.level);
 }
 
-void showPortrait(Node& root, const CellNames& names, const HeroInfoConfig* config, const std::string& name, int level) {
+void showPortrait(Node& root, const CellNames& names, const HeroInfoConfig* config, const std::string& name,
+                  int level) {
     showCell(root, names, config ? config->getQuality() : Quality::White,
-             config ? FileUtils::generateTouXiangImagePath(config->getImg()) : "", name, std::to_string(level));
+             config ? FileUtils::generateTouXiangImagePath(config->getImg()) : "", name,
+             std::to_string(level));
 }
 
 std::string figureOf(const HeroInfoConfig* config) {

@@ -48,7 +48,8 @@ void showReward(Node& root, const CellNames& names, int id, int count = 0);
 void showItem(Node& root, const CellNames& names, const Item& item);
 /// The head in its quality frame.
 void showPortrait(Node& root, const CellNames& names, const HeroInfo& hero);
-void showPortrait(Node& root, const CellNames& names, const HeroInfoConfig* config, const std::string& name, int level);
+void showPortrait(Node& root, const CellNames& names, const HeroInfoConfig* config, const std::string& name,
+                  int level);
 
 /// The path of a hero's full-body picture; empty for null.
 std::string figureOf(const HeroInfoConfig* config);

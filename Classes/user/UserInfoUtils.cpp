@@ -15,8 +15,8 @@ constexpr int kPerMille = 1000;
 
 const std::map<int, FunctionType> kFeatureOpenedAt{
     {OpenLevel::Lottery, FunctionType::Lottery}, {OpenLevel::MoneyTree, FunctionType::MoneyTree},
-    {OpenLevel::Escort, FunctionType::Escort},       {OpenLevel::CatchDemons, FunctionType::CatchDemons},
-    {OpenLevel::Arena, FunctionType::Arena},         {OpenLevel::WorldBoss, FunctionType::WorldBoss},
+    {OpenLevel::Escort, FunctionType::Escort},   {OpenLevel::CatchDemons, FunctionType::CatchDemons},
+    {OpenLevel::Arena, FunctionType::Arena},     {OpenLevel::WorldBoss, FunctionType::WorldBoss},
 };
 
 const UserInfo& player() {

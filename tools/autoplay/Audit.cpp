@@ -26,7 +26,8 @@ std::string describe(const Item& item) {
 void noteHero(Facts& facts, int id, const HeroInfo& hero) {
     facts[fmt::format("hero.{}", id)] = fmt::format("{},{},{}", hero.level, hero.getExp(), hero.getSkillId());
     for (const auto& [slot, piece] : hero.getEquipDic()) {
-        facts[fmt::format("worn.{}.{}", id, slot)] = fmt::format("{},{},{}", piece->getKey(), piece->getId(), piece->getValue());
+        facts[fmt::format("worn.{}.{}", id, slot)] =
+            fmt::format("{},{},{}", piece->getKey(), piece->getId(), piece->getValue());
     }
 }
 
@@ -42,7 +43,8 @@ Facts clientFacts() {
     for (const auto& item : user.getUserItem()) facts["item." + item->getKey()] += describe(*item);
     noteHero(facts, HeroInfo::kRoleId, role());
     for (const auto& [id, hero] : user.getUserHeros()) noteHero(facts, id, *hero);
-    for (const auto& entry : user.getUserPos()) facts[fmt::format("station.{}", entry.station)] = fmt::to_string(entry.heroId);
+    for (const auto& entry : user.getUserPos())
+        facts[fmt::format("station.{}", entry.station)] = fmt::to_string(entry.heroId);
     for (const int mission : tables().getMissionDictionary().keys()) {
         const int stars = UserInfoCache::getInstance()->getGuanKaStar(mission);
         if (stars > 0) facts[fmt::format("stars.{}", mission)] = fmt::to_string(stars);
@@ -54,7 +56,8 @@ Facts clientFacts() {
 
 std::string differencesFromAccount(const std::string& account) {
     rapidjson::Document json;
-    if (json.Parse(account.c_str()).HasParseError() || !json.IsObject()) return "the server's account is no JSON object";
+    if (json.Parse(account.c_str()).HasParseError() || !json.IsObject())
+        return "the server's account is no JSON object";
     std::map<std::string, std::pair<std::string, std::string>> sides;
     for (const auto& [name, value] : clientFacts()) sides[name].first = value;
     for (const auto& fact : json.GetObject()) sides[fact.name.GetString()].second = fact.value.GetString();
@@ -62,7 +65,8 @@ std::string differencesFromAccount(const std::string& account) {
     std::string differences;
     for (const auto& [name, values] : sides) {
         if (values.first == values.second) continue;
-        differences += fmt::format("\n  {}: the client has \"{}\", the server \"{}\"", name, values.first, values.second);
+        differences += fmt::format("\n  {}: the client has \"{}\", the server \"{}\"", name, values.first,
+                                   values.second);
     }
     return differences;
 }

@@ -51,7 +51,8 @@ Driver::Driver(const desktop::SessionOptions& options, uint32_t seed, bool watch
         covered_.insert("layout " + static_cast<Node*>(layout)->getName());
     }));
     observers_.push_back(center.observe(SocketConnect::kRequestNotice, [this](Ref* message) {
-        covered_.insert(fmt::format("sent {}", static_cast<int>(static_cast<SmartMessageData*>(message)->getAction())));
+        covered_.insert(
+            fmt::format("sent {}", static_cast<int>(static_cast<SmartMessageData*>(message)->getAction())));
         syncServerClock();
         replyDue_ = true;
     }));
@@ -88,7 +89,8 @@ void Driver::awaitBackgroundWork() {
     if (Requests::instance().pendingCount() == 0 || !SocketConnect::hasSession()) return;
     if (!awaitsReplies_) return std::this_thread::sleep_for(kPause);
     const auto deadline = RealClock::now() + kLongestReply;
-    while (isDue && MTNotificationQueue::sharedNotificationQueue()->isEmpty() && RealClock::now() < deadline) {
+    while (isDue && MTNotificationQueue::sharedNotificationQueue()->isEmpty() &&
+           RealClock::now() < deadline) {
         std::this_thread::sleep_for(kPause);
     }
 }
@@ -96,7 +98,8 @@ void Driver::awaitBackgroundWork() {
 void Driver::syncServerClock() {
     if (serverNow_ == now_) return;
     serverNow_ = now_;
-    if (session_.server() && session_.server()->isRunning()) control(fmt::format("clock?now={}", wallclock::milliseconds()));
+    if (session_.server() && session_.server()->isRunning())
+        control(fmt::format("clock?now={}", wallclock::milliseconds()));
 }
 
 void Driver::wait(float seconds) {
@@ -108,7 +111,8 @@ void Driver::until(float seconds, const std::function<std::string()>& whyNot) {
     std::optional<RealClock::time_point> deadline;
     for (std::string reason = whyNot(); !reason.empty(); reason = whyNot()) {
         if (now_ > timeUp) {
-            if (!deadline) deadline = RealClock::now() + (session_.server() ? kPatience : kPatienceWithOthers);
+            if (!deadline)
+                deadline = RealClock::now() + (session_.server() ? kPatience : kPatienceWithOthers);
             if (RealClock::now() > *deadline) throw Failure(reason);
             std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
         }
@@ -144,9 +148,13 @@ void Driver::drag(Vec2 from, Vec2 to, int frames) {
 std::string Driver::control(const std::string& pathAndQuery) {
     const char joint = pathAndQuery.find('?') == std::string::npos ? '?' : '&';
     const bool namesCode = pathAndQuery.find("code=") != std::string::npos;
-    const std::string code = namesCode ? "" : fmt::format("{}code={}", joint, HttpUtils::urlEncode(profile_));
-    const http::Response response = http::perform({.url = session_.servicesUrl() + "/control/" + pathAndQuery + code});
-    if (!response.succeeded()) throw Failure(fmt::format("the server refuses {}: {}{}", pathAndQuery, response.body, response.error));
+    const std::string code =
+        namesCode ? "" : fmt::format("{}code={}", joint, HttpUtils::percentEncode(profile_));
+    const http::Response response =
+        http::perform({.url = session_.servicesUrl() + "/control/" + pathAndQuery + code});
+    if (!response.succeeded())
+        throw Failure(
+            fmt::format("the server refuses {}: {}{}", pathAndQuery, response.body, response.error));
     return response.body;
 }
 

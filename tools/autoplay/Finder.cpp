@@ -52,11 +52,13 @@ void keepOnly(std::vector<Node*>& nodes, size_t place) {
 void describe(const Node& node, int depth, std::string& lines) {
     if (!node.isDrawn()) return;
     const std::string text = textOf(node);
-    const bool isListed = !node.getName().empty() || !text.empty() || fullClassOf(node).starts_with(kGameNamespace);
+    const bool isListed =
+        !node.getName().empty() || !text.empty() || fullClassOf(node).starts_with(kGameNamespace);
     if (isListed) {
         const Rect box = node.getWorldBox();
-        lines += fmt::format("{:{}}{} {} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", depth, classOf(node), node.getName(), box.x,
-                             box.y, box.width, box.height, text.empty() ? "" : " \"" + text + "\"");
+        lines += fmt::format("{:{}}{} {} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", depth, classOf(node),
+                             node.getName(), box.x, box.y, box.width, box.height,
+                             text.empty() ? "" : " \"" + text + "\"");
     }
     for (const Node* child : node.getChildrenInDrawOrder()) describe(*child, depth + isListed, lines);
 }
@@ -79,7 +81,8 @@ std::vector<Node*> findShown(std::string_view path) {
     std::vector<Node*> nodes = shownNodes();
     std::erase_if(nodes, [&](Node* node) {
         if (node->getName() != name && classOf(*node) != name) return true;
-        return isNested && std::none_of(around.begin(), around.end(), [&](Node* outer) { return node->isInside(outer); });
+        return isNested &&
+               std::none_of(around.begin(), around.end(), [&](Node* outer) { return node->isInside(outer); });
     });
     std::reverse(nodes.begin(), nodes.end());
     if (name != last) keepOnly(nodes, parseNumber<size_t>(last.substr(name.size() + 1)).value_or(0));
@@ -88,7 +91,8 @@ std::vector<Node*> findShown(std::string_view path) {
 
 Node* findByClass(std::string_view name) {
     const std::vector<Node*> nodes = shownNodes();
-    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](Node* node) { return classOf(*node) == name; });
+    const auto found =
+        std::find_if(nodes.rbegin(), nodes.rend(), [&](Node* node) { return classOf(*node) == name; });
     return found == nodes.rend() ? nullptr : *found;
 }
 
@@ -107,7 +111,9 @@ bool isArriving(const Node& node) {
     if (Director::instance().isChangingScene()) return true;
     for (const Node* outer = &node; outer; outer = outer->getParent()) {
         const bool holdsOthers = outer->getChildren().size() > 1;
-        if (holdsOthers && outer->getActionCount() > 0 && std::abs(outer->getScaleY()) < kFullSize && outer->getSize().width > kScreenSize.width / 4) return true;
+        if (holdsOthers && outer->getActionCount() > 0 && std::abs(outer->getScaleY()) < kFullSize &&
+            outer->getSize().width > kScreenSize.width / 4)
+            return true;
     }
     return false;
 }

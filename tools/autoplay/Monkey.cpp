@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kMostStepsOnOneScreen = 4000;
 constexpr int kStepsBetweenDraws = 40;
-constexpr const char* kTexts[] = {"Wukong", "孙悟空", "%s%n%d", "<a>&\"", " ", "0123456789012345678901234567890123456789"};
+constexpr const char* kTexts[] = {"Wukong", "孙悟空", "%s%n%d",
+                                  "<a>&\"", " ",      "0123456789012345678901234567890123456789"};
 
 class Monkey {
 public:
@@ -40,7 +41,8 @@ private:
             const auto* widget = dynamic_cast<Widget*>(node);
             const Vec2 center = node->getWorldBox().center();
             const bool isTarget = widget ? widget->isTouchable() : node->isTouchEnabled();
-            if (isTarget && node->hits(center) && Rect({}, kScreenSize).contains(center)) targets.push_back(center);
+            if (isTarget && node->hits(center) && Rect({}, kScreenSize).contains(center))
+                targets.push_back(center);
         }
         // Those drawn last are most likely not covered, so they are favoured.
         return targets.empty() ? anyPoint() : targets[std::max(below(targets.size()), below(targets.size()))];
@@ -50,7 +52,8 @@ private:
         Director& director = Director::instance();
         const Scene* scene = director.getRunningScene();
         if (scene && scene->getChildByTag(TopLayer::kExitDialogTag)) return director.pressBack();
-        if (TextField* field = TextField::focused(); field && below(2) == 0) return field->insert(kTexts[below(std::size(kTexts))]);
+        if (TextField* field = TextField::focused(); field && below(2) == 0)
+            return field->insert(kTexts[below(std::size(kTexts))]);
 
         const int choice = below(100);
         if (choice < 70) return driver_.tap(anyTarget());
@@ -69,7 +72,8 @@ private:
             arrivedAt_ = steps_;
         }
         if (steps_ - arrivedAt_ > kMostStepsOnOneScreen) {
-            throw Failure(fmt::format("{} cannot be left (step {})", screen_ ? classOf(*screen_) : "a scene", steps_));
+            throw Failure(
+                fmt::format("{} cannot be left (step {})", screen_ ? classOf(*screen_) : "a scene", steps_));
         }
     }
 

@@ -14,7 +14,8 @@ constexpr int kDeepestInclude = 16;
 
 void read(const std::filesystem::path& file, int depth, std::vector<Step>& steps) {
     std::ifstream stream(file);
-    if ((file != "-" && !stream) || depth > kDeepestInclude) throw std::runtime_error("cannot read " + file.string());
+    if ((file != "-" && !stream) || depth > kDeepestInclude)
+        throw std::runtime_error("cannot read " + file.string());
     std::string line;
     for (int number = 1; std::getline(file == "-" ? std::cin : stream, line); ++number) {
         Step step{"", line, fmt::format("{}:{}", file.string(), number)};

@@ -48,7 +48,8 @@ bool hasReached(const Node& target) {
         const Node* taker = group ? group->getTouchedWidget() : claimer;
         if (!taker) continue;
         if (taker == &target || taker->isInside(&target)) return true;
-        if (!(widget && (widget->isTouchable() || widget->hasTouchListener())) && target.isInside(taker)) return true;
+        if (!(widget && (widget->isTouchable() || widget->hasTouchListener())) && target.isInside(taker))
+            return true;
     }
     return false;
 }
@@ -65,7 +66,8 @@ Vec2 press(Driver& driver, const std::string& path) {
             if (hasReached(*node)) return kDone;
             TouchDispatcher::instance().cancel();
         }
-        return fmt::format("{} {}", path, found.empty() ? "is not on show" : "is covered or takes no touches");
+        return fmt::format("{} {}", path,
+                           found.empty() ? "is not on show" : "is covered or takes no touches");
     });
     return point;
 }
@@ -100,7 +102,9 @@ void hold(Driver& driver, Step& step) {
 void drag(Driver& driver, Step& step) {
     const Vec2 from = takePlace(driver, step);
     const Vec2 to = takePlace(driver, step);
-    driver.drag(from, to, step.rest.empty() ? kDragFrames : std::max(1L, std::lround(step.takeNumber() / Driver::kFrame)));
+    driver.drag(
+        from, to,
+        step.rest.empty() ? kDragFrames : std::max(1L, std::lround(step.takeNumber() / Driver::kFrame)));
 }
 
 TextField& focusedField() {
@@ -126,7 +130,8 @@ void key(Driver& driver, Step& step) {
 
 bool isTextShown(const std::string& text) {
     const auto nodes = shownNodes();
-    return std::any_of(nodes.begin(), nodes.end(), [&](Node* node) { return textOf(*node).find(text) != std::string::npos; });
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [&](Node* node) { return textOf(*node).find(text) != std::string::npos; });
 }
 
 std::string whyNotReady(const std::string& className) {
@@ -134,7 +139,8 @@ std::string whyNotReady(const std::string& className) {
     if (!node) return className + " is not on show";
     const auto* layer = dynamic_cast<const BaseLayer*>(node);
     const Node* body = const_cast<Node*>(node)->findByName("uiPanel");
-    return unless(!isArriving(body ? *body : *node) && !(layer && layer->isLoading()), className + " is not ready");
+    return unless(!isArriving(body ? *body : *node) && !(layer && layer->isLoading()),
+                  className + " is not ready");
 }
 
 std::function<std::string()> takeCondition(Step& step) {
@@ -155,14 +161,16 @@ void expect(Driver& driver, Step& step) {
         const auto found = findShown(path);
         if (found.empty()) return path + " is not on show";
         const std::string text = textOf(*found.front());
-        return unless(isPrefix ? text.starts_with(wanted) : text == wanted, fmt::format("{} shows \"{}\"", path, text));
+        return unless(isPrefix ? text.starts_with(wanted) : text == wanted,
+                      fmt::format("{} shows \"{}\"", path, text));
     });
 }
 
 /// Taps a widget or a point, whenever it is there, until a condition holds.
 void tapUntil(Driver& driver, Step& step) {
     constexpr float kPause = 0.25f;
-    const std::optional<Vec2> point = startsWithDigit(step.rest) ? std::optional(takePoint(step)) : std::nullopt;
+    const std::optional<Vec2> point =
+        startsWithDigit(step.rest) ? std::optional(takePoint(step)) : std::nullopt;
     const std::string path = point ? "" : step.takeWord();
     const auto whyNot = takeCondition(step);
     driver.until(kLongWait, [&] {
@@ -179,7 +187,8 @@ void open(Driver& driver, Step& step) {
     if (maker == Openable::all().end()) throw Failure("that class cannot be opened");
     std::vector<int> numbers;
     while (!step.rest.empty()) numbers.push_back(static_cast<int>(step.takeNumber()));
-    driver.until(kShortWait, [] { return unless(!Director::instance().isChangingScene(), "the scene is changing"); });
+    driver.until(kShortWait,
+                 [] { return unless(!Director::instance().isChangingScene(), "the scene is changing"); });
     Node* made = maker->second(numbers);
     if (auto* scene = dynamic_cast<Scene*>(made)) {
         Director::instance().replaceScene(UIUtils::getSceneTrasformation(scene));
@@ -207,7 +216,8 @@ void server(Driver& driver, Step& step) {
     }
     driver.control(step.rest);
     if (step.rest == "hold" || step.rest == "release") driver.setAwaitsReplies(step.rest == "release");
-    if (step.rest.starts_with("chaos")) driver.setAwaitsReplies(step.rest.find("delay=") == std::string::npos);
+    if (step.rest.starts_with("chaos"))
+        driver.setAwaitsReplies(step.rest.find("delay=") == std::string::npos);
 }
 
 void background(Driver& driver, Step& step) {

@@ -25,7 +25,8 @@ bool play(Driver& driver, const std::vector<Step>& steps) {
             perform(driver, step);
             if (&step == &steps.back()) driver.frame();
         } catch (const std::exception& failure) {
-            fmt::print(stderr, "{}{}: {} {}: {}\n", describeTree(), step.place, step.verb, step.rest, failure.what());
+            fmt::print(stderr, "{}{}: {} {}: {}\n", describeTree(), step.place, step.verb, step.rest,
+                       failure.what());
             return false;
         }
     }
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     std::string coverage;
     commandLine.add_option("--seed", seed, "For the game's, the server's and the monkey's chance");
     commandLine.add_flag("--watch", watch, "Play in a window, in real time");
-    commandLine.add_option("--coverage", coverage, "A file to which the layouts and messages seen are appended");
+    commandLine.add_option("--coverage", coverage,
+                           "A file to which the layouts and messages seen are appended");
     commandLine.add_option("script", script, "A file of steps, or - for standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
         Driver driver(options, seed, watch);
         if (!play(driver, steps)) return EXIT_FAILURE;
         if (!coverage.empty()) driver.writeCoverage(coverage);
-        if (driver.session().server() && !driver.session().server()->stop()) throw Failure("the server has failed");
+        if (driver.session().server() && !driver.session().server()->stop())
+            throw Failure("the server has failed");
     } catch (const Failure& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return EXIT_FAILURE;
