@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "data/ConfigManager.h"
+#include "social/guangBo.h"
+#include "tests/support/Stage.h"
+#include "tests/support/Support.h"
+
+namespace {
+using namespace tarno;
+using testing::HasSubstr;
+
+class Marquee : public support::Stage {
+protected:
+    Marquee() { ConfigManager::getInstance()->load(); }
+
+    /// The words that show in the strip.
+    static std::string scrolling() {
+        std::string words;
+        const Node* first = scene().findByName("broadcast");
+        if (!first) return words;
+        const Rect strip = first->getParent()->getWorldBox();
+        for (const auto& line : first->getParent()->getChildren()) {
+            if (line->getWorldBox().intersection(strip).width > 1) words += static_cast<Widget&>(*line).getText();
+        }
+        return words;
+    }
+};
+
+TEST_F(Marquee, BroadcastsTakeThirtySecondsEachInTurn) {
+    guangBo::createInstance(3, "First,0");
+    run(12);
+    guangBo::createInstance(3, "Second,0");
+    run(8);
+    guangBo::createInstance(3, "Third,0");
+    run(5);
+    for (const std::string name : {"First", "Second", "Third"}) {
+        EXPECT_EQ(scrolling(), "All hail " + name + ", the new champion of the arena!");
+        run(30);
+    }
+    EXPECT_TRUE(scene().getChildren().empty());
+}
+
+TEST_F(Marquee, ANewSceneGetsANewStrip) {
+    const RefPtr<guangBo> former = guangBo::createInstance(3, "First,0");
+    director().replaceScene(Scene::create());
+    run(1);
+    guangBo::createInstance(3, "Second,0");
+    run(5);
+    EXPECT_THAT(scrolling(), HasSubstr("Second"));
+}
+
+TEST_F(Marquee, HostileBroadcastsAreHarmless) {
+    const support::CapturedLog log;
+    for (const std::string& text : {std::string(), std::string(","), std::string("%s%n,99999999999"),
+                                    std::string("\xff,-1"), std::string(100'000, 'x')}) {
+        for (const int kind : {-1, 1, 2, 7, 999}) guangBo::createInstance(kind, text);
+    }
+    run(11 * 60, 0.05f);
+    EXPECT_TRUE(scene().getChildren().empty());
+    EXPECT_THAT(log.faults, testing::IsEmpty());
+}
+
+}  // namespace
