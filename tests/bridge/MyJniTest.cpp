@@ -41,7 +41,8 @@ TEST_F(Bridge, SignInConnectsOnceToTheLastServerAndFollowsANewChoice) {
 
 TEST_F(Bridge, SignInWithNoServerAsksForTheListAgain) {
     int asked = 0;
-    const auto observer = NotificationCenter::instance().observe(MainLogic::kServerListWanted, [&](Ref*) { ++asked; });
+    const auto observer =
+        NotificationCenter::instance().observe(MainLogic::kServerListWanted, [&](Ref*) { ++asked; });
     bridge.RequestLogin(1, "code");
     EXPECT_EQ(asked, 1);
 }

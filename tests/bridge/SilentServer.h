@@ -17,7 +17,8 @@ public:
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(listener_, generic, length) || ::listen(listener_, 8) || ::getsockname(listener_, generic, &length))
+        if (::bind(listener_, generic, length) || ::listen(listener_, 8) ||
+            ::getsockname(listener_, generic, &length))
             throw std::runtime_error("cannot listen");
         entry->setServerId(id);
         entry->setServerIP("127.0.0.1");

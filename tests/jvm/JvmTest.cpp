@@ -20,8 +20,9 @@ jint noteComplaint(FILE*, const char* format, va_list arguments) {
 
 JNIEnv* startMachine() {
     std::string options[] = {"-Xcheck:jni", "-Djava.class.path=" JAVA_CLASSES, "vfprintf"};
-    JavaVMOption given[] = {
-        {options[0].data()}, {options[1].data()}, {options[2].data(), reinterpret_cast<void*>(noteComplaint)}};
+    JavaVMOption given[] = {{options[0].data()},
+                            {options[1].data()},
+                            {options[2].data(), reinterpret_cast<void*>(noteComplaint)}};
     JavaVMInitArgs arguments{JniHost::kVersion, std::size(given), given};
     JavaVM* machine = nullptr;
     JNIEnv* env = nullptr;
@@ -42,8 +43,8 @@ TEST(Jvm, CallsPassBothWays) {
                               env->NewStringUTF(GAME_LIBRARY));
     ASSERT_FALSE(env->ExceptionCheck());
     const auto heard = [&] {
-        const jobject text =
-            env->CallStaticObjectMethod(logic, env->GetStaticMethodID(logic, "takeHeard", "()Ljava/lang/String;"));
+        const jobject text = env->CallStaticObjectMethod(
+            logic, env->GetStaticMethodID(logic, "takeHeard", "()Ljava/lang/String;"));
         return env->ExceptionCheck() ? "" : JniHost::toNative(env, static_cast<jstring>(text));
     };
     MyJni& bridge = *MyJni::getInstance();

@@ -14,7 +14,8 @@ class ShaderSprites : public support::Stage {
 protected:
     ShaderSprites() {
         Bitmap picture{200, 100};
-        for (int i = 0; i < 200 * 100; ++i) picture.pixels.push_back(i % 200 < 100 ? kOrange : colors::kClear);
+        for (int i = 0; i < 200 * 100; ++i)
+            picture.pixels.push_back(i % 200 < 100 ? kOrange : colors::kClear);
         picture.savePng(folder_.path() / kProbe);
         scene().addChild(ColorLayer::create(kGround));
     }

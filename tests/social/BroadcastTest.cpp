@@ -20,7 +20,8 @@ protected:
         if (!first) return words;
         const Rect strip = first->getParent()->getWorldBox();
         for (const auto& line : first->getParent()->getChildren()) {
-            if (line->getWorldBox().intersection(strip).width > 1) words += static_cast<Widget&>(*line).getText();
+            if (line->getWorldBox().intersection(strip).width > 1)
+                words += static_cast<Widget&>(*line).getText();
         }
         return words;
     }

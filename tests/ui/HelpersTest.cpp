@@ -117,7 +117,8 @@ TEST_F(Lists, ArrowsMoveARowByOneItemWithinItsEnds) {
     row->setDirection(ScrollDirection::Horizontal);
     row->setSize({390, 100});
     row->setInnerSize({910, 100});
-    for (const auto& [direction, x] : {std::pair{-1, 0}, {1, -130}, {1, -260}, {1, -390}, {1, -520}, {1, -520}, {-1, -390}}) {
+    for (const auto& [direction, x] :
+         {std::pair{-1, 0}, {1, -130}, {1, -260}, {1, -390}, {1, -520}, {1, -520}, {-1, -390}}) {
         UIScrollViewUtils::moveScrollViewHroizon(row, 7, 3, 130, direction);
         run(0.5f);
         EXPECT_NEAR(row->getOffset().x, x, 0.01);
@@ -129,7 +130,8 @@ using LabelEffects = support::Stage;
 TEST_F(LabelEffects, FollowTheTextAndReplaceEachOther) {
     const auto redPixels = [] {
         const Bitmap frame = capture();
-        return std::count_if(frame.pixels.begin(), frame.pixels.end(), [](Color c) { return c.r > c.g + 100; });
+        return std::count_if(frame.pixels.begin(), frame.pixels.end(),
+                             [](Color c) { return c.r > c.g + 100; });
     };
     Label* label = scene().add(Label::create("山水云雾", 40), kScreenCenter);
     for (const auto effect : {UILabelUtils::setUILabelShadow, UILabelUtils::setUILabelStroke}) {

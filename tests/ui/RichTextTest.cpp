@@ -21,18 +21,22 @@ protected:
     static MyRichText* wrapped(float width, const std::vector<std::string>& runs) {
         MyRichText* rich = MyRichText::create();
         rich->setRichAreaSize({width, 100});
-        for (const auto& run : runs) rich->pushBackElement(MyRichElementText::create(run, 0, kDefaultFont, kFont));
+        for (const auto& run : runs)
+            rich->pushBackElement(MyRichElementText::create(run, 0, kDefaultFont, kFont));
         rich->formatText();
         return rich;
     }
 
     static MyRichText* announcement(const std::string& rows) {
-        auto* rich = MyRichText::createWithXmlFile({600, 100}, "<r>" + rows + "</r>", ConfigFromXml::MarkupText);
+        auto* rich =
+            MyRichText::createWithXmlFile({600, 100}, "<r>" + rows + "</r>", ConfigFromXml::MarkupText);
         if (rich) rich->formatText();
         return rich;
     }
 
-    static const RefVector<Node>& piecesOf(MyRichText* rich) { return rich->getChildren().front()->getChildren(); }
+    static const RefVector<Node>& piecesOf(MyRichText* rich) {
+        return rich->getChildren().front()->getChildren();
+    }
 
     /// The visible words of each line, from the top.
     static std::vector<std::string> linesOf(MyRichText* rich) {
@@ -49,7 +53,8 @@ TEST_F(RichText, CutsRunsWhereTheLineEnds) {
     const std::string ten(10, 'm');
     EXPECT_THAT(linesOf(wrapped(widthOf(ten + ten) + 1, {ten + ten + ten})), ElementsAre(ten + ten, ten));
     EXPECT_THAT(linesOf(wrapped(widthOf("山水云") + 1, {"山", "水云雾山"})), ElementsAre("山水云", "雾山"));
-    EXPECT_THAT(linesOf(wrapped(widthOf("the road we"), {"the road west"})), ElementsAre("the road ", "west"));
+    EXPECT_THAT(linesOf(wrapped(widthOf("the road we"), {"the road west"})),
+                ElementsAre("the road ", "west"));
     // Wide letters first: a cut by the share of characters alone would overflow.
     EXPECT_THAT(linesOf(wrapped(widthOf("WWW") + 1, {"WWWWiiii"})), ElementsAre("WWW", "Wiiii"));
     EXPECT_EQ(linesOf(wrapped(widthOf("mmmm") + 1, {"mm", "mm\xff"})).front(), "mm");
@@ -112,7 +117,8 @@ TEST_F(RichText, HostileAnnouncementsStaySmall) {
     for (int id = 1; id < 1500; ++id) manyBreaks += fmt::format(R"(<a id="{}" type="3,99"/>)", id);
     for (const std::string& rows :
          {std::string(R"(<a id="1" type="3,2000000000"/><a id="2" type="2,2000000000" fontSize="-5"/>)"),
-          std::string(R"(<a id="1" type="1" text="x" color="999" fontSize="2000000000"/><a id="2" type="3"/>)"),
+          std::string(
+              R"(<a id="1" type="1" text="x" color="999" fontSize="2000000000"/><a id="2" type="3"/>)"),
           R"(<a id="1" type="1" text=")" + std::string(1'000'000, 'x') + R"("/>)", manyBreaks}) {
         MyRichText* rich = announcement(rows);
         ASSERT_NE(rich, nullptr);
