@@ -3,7 +3,6 @@
 #include "data/DataEyeConstant.h"
 #include "data/Ids.h"
 #include "data/Text.h"
-#include "engine/scene/Director.h"
 #include "user/HeroInfo.h"
 #include "user/QualityColor.h"
 #include "util/Constants.h"
@@ -24,10 +23,6 @@ constexpr int kStationLevels[] = {10, 30, 60};
 Scene* getSceneTrasformation(Scene* scene) {
     if (scene) scene->setFadeIn(AppConstant::SCENE_ANIMATION_TIME);
     return scene;
-}
-
-void fadeTo(Scene* scene) {
-    if (scene) Director::instance().replaceScene(getSceneTrasformation(scene));
 }
 
 Rect computeBoxForUIWidget(const Node* widget) {

@@ -12,8 +12,6 @@ namespace tarno::UIUtils {
 
 /// Makes the change to this scene a fade through black, and gives the scene back.
 Scene* getSceneTrasformation(Scene* scene);
-/// Fades to a scene; a null one is ignored.
-void fadeTo(Scene* scene);
 
 /// Where a widget is on the screen. Only its own scale counts, so a dialog's pop-in does not shrink the box.
 Rect computeBoxForUIWidget(const Node* widget);

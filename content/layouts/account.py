@@ -9,8 +9,8 @@ property_list("txt/strings.xml", {
 
 layout("splash.csb",
        image("", "loading/loading_bg.png", CX, CY),
-       image("", "brush 520x150", CX, 330),
-       image("", "lettering 320x124 text=Tarno", CX - 10, 332),
+       image("", "brush 520x184", CX, 330),
+       image("", "lettering 320x124 text=Tarno", CX - 10, 324),
        image("", "band 960x44 opacity=0.7", CX, 26),
        label("caption", "", CX, 26, size=25, color="white", fit=WIDTH - 40))
 
@@ -58,14 +58,14 @@ layout("newlogin.csb",
                    button("zhanghao_btn", "login/zhanghao.png", 40, 40)),
              button("registerButton", "login/account_btn_zc.png", 884, 510),
              button("oneKeyRegisterButton", "login/login_btn_yjzc.png", 748, 510),
-             number("zhanghao", "", 668, 510, align="right", fit=260)),
+             ink_text("zhanghao", "", 668, 510, size=20, align="right", fit=260)),
        panel("loginPanel", CX, 138, 564, 276,
              image("", "ribbon 260x56", 282, 264), image("", "login/account_logo.png", 282, 266),
              image("", "login/account_f_zh.png", 120, 190), well("accountPanel", 190, 168, 280, 44),
              image("", "login/account_f_mm.png", 120, 132), well("pwdPanel", 190, 110, 280, 44),
              button("loginButton", "login/queding.png", 282, 60),
              image="login/login_bg.png", anchor=(0.5, 0.5), touchable=True),
-       number("lb_versionno", "Version ", 14, 16, size=15, align="left"))
+       image("", "plate 130x26", 76, 20, body_text("lb_versionno", "Version ", size=15, fit=116)))
 
 
 def sunken_dialog(title, w, h, *children, close):
@@ -113,7 +113,7 @@ def role_card(number_, x):
                  image("roleImageView", None, 130, 56, anchor=(0.5, 0), z=1),
                  image("qmGuangImageView", "createrole/createrole_qianmian_guan.png", 130, 62, z=2),
                  image("iv_name", None, 34, 214, z=2),
-                 image("", "plate 160x32 opacity=0.95", 130, 18, label("nameLabel", "", size=20, fit=144), z=3))
+                 image("", "panel 176x40 tone=paper style=plain", 130, 16, label("nameLabel", "", size=22, fit=144), z=3))
 
 
 layout("createrole.csb",

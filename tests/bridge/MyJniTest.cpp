@@ -7,6 +7,7 @@
 #include "desktop/DesktopHost.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/ProtectedStorage.h"
 #include "tests/bridge/SilentServer.h"
 #include "tests/support/Stage.h"
 
@@ -80,6 +81,13 @@ TEST_F(Bridge, AShakeReachesOnlyAWaitingScreenAndOnlyOnce) {
     shake();
     shake();
     EXPECT_EQ(tree.shakes, 1);
+}
+
+TEST_F(Bridge, ADesktopWithoutAKeyringStoresNoPassword) {
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    const desktop::DesktopHost host("profile", "", true);
+    ProtectedStorage::current().store("password", "peaches");
+    EXPECT_EQ(ProtectedStorage::current().load("password"), "");
 }
 
 TEST_F(Bridge, ANewServerListCarriesTheSelectionOverOrDropsIt) {

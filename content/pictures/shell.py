@@ -1,4 +1,4 @@
-"""The settings popup's about page."""
+"""The layered pictures of the title screen and of the settings popup."""
 
 from builder import draw, picture
 from content.kit import layers
@@ -10,3 +10,8 @@ picture("setting/pic_about.png", layers(
     (draw("lettering 400x32 tone=cream size=22", text="A tale of gods and demons"), 228, 136),
     ("divider 300x8", 228, 108),
     (draw("lettering 420x56 tone=cream size=17", text="Icons: game-icons.net (CC BY 3.0)|Typeface: LXGW WenKai"), 228, 62)))
+
+picture("login/startGame.png", layers(
+    210, 150,
+    ("medallion 124 icon=yin-yang", 105, 86),
+    ("ribbon 210x58 text=Start", 105, 31)))
