@@ -1,0 +1,332 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/anim/Armature.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "fight/BattlefieldAuto.h"
+#include "fight/BattlefieldHand.h"
+#include "fight/rules/PKUtils.h"
+#include "fight/rules/Reports.h"
+#include "tests/fight/Lineup.h"
+#include "tests/support/Support.h"
+#include "util/MyLog.h"
+
+namespace tarno {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Rows of the sample tables.
+enum : int { kSoldier = 110002, kBoss = 300000, kTower = 511004, kFury = 1 };
+enum : int { kCombo = 10401, kThreeHits = 10501, kMarking = 10801 };
+constexpr int kArtifacts[] = {511003, kTower, 511009, 511016, 511019};
+constexpr float kFrame = 1.f / 60;
+
+/// `TARNO_BATTLES=1000` makes the random tests thorough.
+int battleCount() {
+    const char* wanted = std::getenv("TARNO_BATTLES");
+    return wanted ? std::atoi(wanted) : 12;
+}
+
+/// Plays battles on the stage, and counts what the fighters and the battlefield report.
+class Battle : public testing::Test, public OnFightListener, public OnRoundListener, public IblackScreen {
+protected:
+    Battle() {
+        MyLog::shieldLogger();
+        ConfigManager::getInstance()->load();
+        Director::instance().replaceScene(Scene::create());
+        run(kFrame);
+    }
+    ~Battle() override {
+        Director::instance().reset();
+        Scheduler::instance().setTimeScale(1);
+    }
+
+    template <class Field>
+    Field* stage(Field* made) {
+        field = made;
+        field->bindToNode(Director::instance().getRunningScene(), 0);
+        field->setOnFightListener(this);
+        for (const auto& fighter : field->getAllHeros()) fighter->setOnRoundListener(this);
+        roundsBegun = fightEnds = 0;
+        return made;
+    }
+    void clearStage() {
+        std::exchange(field, nullptr)->unbindToNode();
+        ended.clear();
+        run(1);
+    }
+    static void run(float seconds, float step = kFrame) {
+        for (; seconds > 0; seconds -= step) Director::instance().tick(step);
+    }
+    FightHero& hero(int key) const { return *field->getHeroForKey(key); }
+
+    /// Sturdy soldiers on the given stations; no turn starts by itself.
+    BattlefieldHand* stageSoldiers(const std::vector<int>& keys) {
+        AutoFightReceiveInfo setup;
+        for (const int key : keys) support::enlist(setup, key, kSoldier).setAtk(100);
+        return stage(BattlefieldHand::create(this, setup));
+    }
+    /// A round in which 11 takes 100 health from 21.
+    FightInfo* blow(int skillId) const {
+        auto* hit = HitInfo::create();
+        hit->setBlood(100);
+        auto* round = FightInfo::create();
+        round->setAttackHeroKey(11);
+        round->setAttack(skillId, false, {PKUtils::makeMessage(hero(21), FightMsg::kHit, hit)});
+        return round;
+    }
+
+    int below(int limit) { return static_cast<int>(dice() % limit); }
+    float randomStep() { return 1.f / (4 << below(7)) * (below(2) ? 1 : 1.0667f); }
+    RefPtr<AutoFightReceiveInfo> randomSetup(int seed, bool againstBoss = false) {
+        dice.seed(seed);
+        rng::seed(seed);
+        Scheduler::instance().setTimeScale(1 + 0.5f * below(4));
+        const auto kinds = ConfigManager::getInstance()->getAllHerosDictionary().values();
+        auto setup = makeRef<AutoFightReceiveInfo>();
+        setup->setAttackerZhanLi(below(2));
+        for (const int team : {Team::Player, Team::Enemy}) {
+            const bool isBoss = againstBoss && team == Team::Enemy;
+            const int sure = 1 + below(kStationCount);
+            for (int station = 1; station <= kStationCount; ++station) {
+                if (station != sure && (isBoss || below(3) == 0)) continue;
+                const HeroInfoConfig* kind = isBoss ? ConfigUtils::getHeroInfoConfigById(kBoss) : kinds[below(kinds.size())].get();
+                arm(support::enlist(*setup, fighterKey(team, station), kind->getId()), *kind);
+            }
+        }
+        return setup;
+    }
+    void arm(AutoFightHeroReceiveInfo& fighter, const HeroInfoConfig& kind) {
+        fighter.setSkillId(kind.getSkillId());
+        fighter.setAtk(100 + below(300));
+        fighter.setCrt(50);
+        fighter.setHit(100);
+        fighter.setEva(300);
+        fighter.setPry(20000);
+        if (below(2)) return;
+        fighter.setFbMapSkillId(kArtifacts[below(std::size(kArtifacts))]);
+        fighter.setFbId(below(5) ? fighter.getFbMapSkillId() : 0);
+        fighter.setFbTriggerProbability(25);
+    }
+
+    /// Runs to the end, calling `eachFrame` meanwhile, and checks that all has come to rest.
+    void playOut(const std::function<void()>& eachFrame) {
+        field->startBattle();
+        const float steady = below(2) ? randomStep() : 0;
+        for (float time = 0; fightEnds == 0;) {
+            ASSERT_LT(time, 3600) << "the battle hangs";
+            const float step = steady > 0 ? steady : randomStep();
+            run(step, step);
+            time += step;
+            eachFrame();
+        }
+        field->resumeBattle();
+        run(10, 0.1f);
+        EXPECT_EQ(fightEnds, 1);
+        EXPECT_EQ(static_cast<int>(ended.size()), roundsBegun);
+        EXPECT_FALSE(dark);
+        size_t standing = 0;
+        for (const auto& fighter : field->getAllHeros()) {
+            if (fighter->isDeath()) continue;
+            ++standing;
+            EXPECT_LT((fighter->getPosition() - fighter->getHome()).length(), 0.5f);
+            EXPECT_EQ(fighter->getTempBlood(), fighter->getBlood());
+            EXPECT_EQ(fighter->getOnStateListener(), nullptr);
+        }
+        EXPECT_EQ(field->getChildren().size(), standing) << "an effect or a fallen fighter is left on the field";
+    }
+
+    void fightByHand(int seed) {
+        BattlefieldHand* hand = stage(BattlefieldHand::create(this, *randomSetup(seed)));
+        playOut([&] {
+            // The tutorial freezes the field from within the fighters' reports.
+            if (below(4) == 0) hand->resumeBattle();
+            const auto team = hand->getAllHeroByTeam(Team::Player);
+            FightHero* caster = team[below(team.size())];
+            if (hand->isInReleaseSkill() || caster->isDeath() || caster->getLuQiZhi() < 3 || below(8)) return;
+            roundsBegun += hand->triggerSkill(caster, caster->getSkillId());
+        });
+        const bool won = hand->getServerVerifyInfo()->getIsVictory();
+        EXPECT_EQ(hand->getTeamBloodPercent(won ? Team::Enemy : Team::Player), 0);
+        EXPECT_EQ(hand->getServerVerifyInfo()->getFightPingStar() > 0, won);
+    }
+
+    void replay(int seed) {
+        const bool againstBoss = seed % 4 == 3;
+        const auto played = Reports::playBattle(*randomSetup(seed, againstBoss));
+        ASSERT_TRUE(Reports::isPlayable(*played.report));
+        stage(BattlefieldAuto::create(this, *played.report, againstBoss));
+        playOut([&] {
+            if (below(4) == 0) field->resumeBattle();
+        });
+        EXPECT_EQ(roundsBegun, played.report->getFightRound());
+        for (const auto& [key, health] : played.healthLeft) EXPECT_EQ(hero(key).getBlood(), health) << key;
+    }
+
+    void playSeeds(void (Battle::*play)(int), int count) {
+        pausesAtRandom = true;
+        for (int seed = 0; seed < count && !HasFailure(); ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            (this->*play)(seed);
+            clearStage();
+            // The first time has filled the caches.
+            const int objects = Ref::liveCount();
+            (this->*play)(seed);
+            clearStage();
+            EXPECT_EQ(Ref::liveCount(), objects);
+        }
+    }
+    void fightSeedsByHand(int count) { playSeeds(&Battle::fightByHand, count); }
+    void replaySeeds(int count) { playSeeds(&Battle::replay, count); }
+
+    void onFightHeroChange(FightHero*) override {
+        if (pausesAtRandom && below(10) == 0) field->pauseBattle();
+    }
+    void onRoundStart(int, int) override { ++roundsBegun; }
+    void onRoundEnd(int, int) override {}
+    void onFightEnd() override { ++fightEnds; }
+    void onRoundEnd(FightInfo* round) override {
+        EXPECT_EQ(std::count(ended.begin(), ended.end(), round), 0) << "a round has ended twice";
+        ended.emplace_back(round);
+        field->onRoundEnd(round);
+    }
+    void makeScreenDarken() override { dark = true; }
+    void makeScreenResumeLight() override { dark = false; }
+
+    support::CapturedLog log;
+    std::mt19937 dice;
+    RefPtr<Battlefield> field;
+    RefVector<FightInfo> ended;
+    int roundsBegun = 0;
+    int fightEnds = 0;
+    bool dark = false;
+    bool pausesAtRandom = false;
+};
+
+TEST_F(Battle, RandomBattlesByHandEndEachRoundOnceAndLeaveNothingBehind) {
+    fightSeedsByHand(battleCount());
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(Battle, ReplaysEndWithTheComputedHealthAtEverySpeed) {
+    replaySeeds(battleCount());
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(Battle, NeitherKindNeedsAnyArt) {
+    const support::ScratchFolder nothing;
+    files::setSearchPaths({nothing.path()});
+    fightSeedsByHand(battleCount() / 2);
+    replaySeeds(battleCount() / 2);
+    EXPECT_THAT(log.faults, testing::Contains(testing::HasSubstr("PkComAnim")));
+}
+
+TEST_F(Battle, ARoundEndsOnceWheneverItsAttackerOrItsTargetFalls) {
+    for (const int skillId : {kCombo, kThreeHits, kMarking}) {
+        for (const int victim : {11, 12, 21}) {
+            for (float fall = 0.1f; fall < 3; fall += 0.2f) {
+                SCOPED_TRACE(testing::Message() << skillId << ": " << victim << " falls at " << fall);
+                stageSoldiers({11, 12, 21, 22})->triggerSkill(&hero(11), skillId);
+                run(fall);
+                hero(victim).bloodChange(-1000);
+                run(6, 0.05f);
+                EXPECT_EQ(ended.size(), 1u);
+                EXPECT_EQ(hero(22).getTempBlood(), hero(22).getBlood());
+                EXPECT_EQ(field->getChildren().size(), 3u);
+                clearStage();
+            }
+        }
+    }
+}
+
+TEST_F(Battle, ARoundEndsWhenItsAnimationsAreTakenAway) {
+    for (const int skillId : {kCombo, kThreeHits, kMarking}) {
+        stageSoldiers({11, 21})->triggerSkill(&hero(11), skillId);
+        for (int frame = 0; frame < 600; ++frame) {
+            run(kFrame);
+            for (const auto& child : RefVector<Node>(field->getChildren())) {
+                if (dynamic_cast<Armature*>(child.get())) child->removeFromParent();
+            }
+        }
+        EXPECT_EQ(ended.size(), 1u) << skillId;
+        clearStage();
+    }
+}
+
+TEST_F(Battle, BlowsGiveRageByTheirKind) {
+    const struct {
+        int skillId;
+        bool miss;
+        float attackerRage;
+        int healthLeft;
+    } cases[] = {{PKUtils::normalAttackId(), false, 3, 900},
+                 {PKUtils::normalAttackId(), true, 0, 1000},
+                 {kThreeHits, false, 0, 900},
+                 {kTower, false, 3, 900},
+                 {/* no such skill */ 5, false, 0, 900}};
+    for (const auto& each : cases) {
+        stageSoldiers({11, 21});
+        FightInfo* round = blow(each.skillId);
+        round->getFirstFightMsg()->hit()->setIsMiss(each.miss);
+        hero(11).sendFight(round);
+        run(4);
+        EXPECT_EQ(std::tuple(hero(11).getLuQiZhi(), hero(21).getLuQiZhi(), hero(21).getBlood(), ended.size()),
+                  std::tuple(each.attackerRage, 0, each.healthLeft, 1))
+            << each.skillId;
+        clearStage();
+    }
+    stageSoldiers({11, 21})->triggerSkill(&hero(21), kThreeHits);
+    run(4);
+    EXPECT_FLOAT_EQ(hero(11).getLuQiZhi(), 1) << "three blows of a third each";
+}
+
+TEST_F(Battle, AMarkIsNotDoubledAndGoesWithItsBuffer) {
+    BattlefieldHand* hand = stageSoldiers({11, 21});
+    for (int cast = 0; cast < 2; ++cast) {
+        hand->triggerSkill(&hero(11), kMarking);
+        run(4);
+    }
+    const RefVector<Node>& marks = hero(11).getSpecialSkillNode()->getChildren();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_LT((marks.front()->getPosition() - Vec2{-38, 105}).length(), 0.1f);
+    EXPECT_EQ(hero(11).getSpecialSkillPos(kFury), Vec2(-2, 105));
+
+    hero(11).onSkillAddBuffer(nullptr, PKUtils::makeBufferInfo({kFury}));
+    EXPECT_THAT(hero(11).getShownBuffers(), ElementsAre(kFury)) << "it has the mark's type";
+    EXPECT_THAT(marks, IsEmpty());
+}
+
+TEST_F(Battle, APausedFieldHoldsItsBannerAndATurnWaitsForACastByHand) {
+    BattlefieldHand* hand = stageSoldiers({11, 21});
+    hand->startBattle();
+    EXPECT_FALSE(hand->isInReleaseSkill());
+    hand->triggerSkill(&hero(11), kThreeHits);
+    run(1.2f);
+    hand->pauseBattle();
+    run(10);
+    EXPECT_EQ(hero(21).getBlood(), 1000);
+    hand->resumeBattle();
+    while (hand->getIsUserHandSkill()) run(kFrame);
+    EXPECT_LT(hero(21).getBlood(), 1000);
+    run(0.4f);
+    EXPECT_EQ(roundsBegun, 1);
+    run(0.2f);
+    EXPECT_EQ(roundsBegun, 2);
+}
+
+TEST_F(Battle, AnEmptyReportEndsAfterHalfASecond) {
+    stage(BattlefieldAuto::create(this, *Reports::playBattle(*randomSetup(1), 0).report))->startBattle();
+    Scheduler::instance().setTimeScale(1);
+    run(0.4f);
+    EXPECT_EQ(fightEnds, 0);
+    run(0.2f);
+    EXPECT_EQ(fightEnds, 1);
+}
+
+}  // namespace
+}  // namespace tarno
