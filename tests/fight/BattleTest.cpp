@@ -221,6 +221,9 @@ TEST_F(Battle, ReplaysEndWithTheComputedHealthAtEverySpeed) {
 TEST_F(Battle, NeitherKindNeedsAnyArt) {
     const support::ScratchFolder nothing;
     files::setSearchPaths({nothing.path()});
+    ArmatureCache::instance() = {};
+    SheetCache::instance() = {};
+    TextureCache::instance().clear();
     fightSeedsByHand(battleCount() / 2);
     replaySeeds(battleCount() / 2);
     EXPECT_THAT(log.faults, testing::Contains(testing::HasSubstr("PkComAnim")));

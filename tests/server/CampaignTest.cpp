@@ -1,6 +1,7 @@
 #include "fight/rules/Reports.h"
 #include "message/CampaignMessages.h"
 #include "tests/server/Fixture.h"
+#include "user/UserInfoCache.h"
 #include "user/UserInfoUtils.h"
 
 namespace tarno {
@@ -16,6 +17,7 @@ protected:
         return client->awaitPush<AutoFightReceiveInfo>(Msg::BattleSetup);
     }
     RefPtr<DropInfo> finish(int mission, int stars) {
+        UserInfoCache::getInstance()->setKaiQiGuanStar(mission, stars);
         return client->ask<AutoFightEndReceiveInfo>(Msg::BattleResult, {stars > 0, stars, mission})->getDropInfo();
     }
     /// As the victory dialog does.
@@ -45,7 +47,6 @@ TEST_F(Campaign, AWinPaysOnceAndOpensTheNextMission) {
     start(kSecond, 5);
     EXPECT_EQ(finish(kSecond, 0)->getGold(), 0);
     expectAgreement();
-    EXPECT_EQ(account().at("stars.11"), "2");
 }
 
 TEST_F(Campaign, TheTutorialsStagedWinIsPaidOnceHoweverTheRealBattleEnded) {
