@@ -44,6 +44,7 @@ constexpr Vec2 kMarkRowStart{-74, 105};
 constexpr float kMarkSpacing = 36;
 
 constexpr float kBodyScale = 0.7f;
+constexpr float kTypeIconScale = 0.65f;
 constexpr float kNameFontSize = 15;
 constexpr float kNameWidth = 154;
 constexpr float kDimmed = -0.8f;
@@ -114,12 +115,13 @@ void FightHero::buildBadge() {
     if (const HeroInfoConfig* row = getHeroInfo()->getHeroInfoConfig()) {
         const int type = row->getId() == kWorldBossId ? HeroClass::Intelligence : row->getType();
         typeFrame_->add(Sprite::create(FileUtils::generateHeroTypeImgPath(type)), kTypeIconPlace)
-            ->setScaleX(convertXPosByTeamType(1));
+            ->setScale(convertXPosByTeamType(kTypeIconScale), kTypeIconScale);
     }
     auto* name =
         Label::create(getHeroInfo()->getName(), kNameFontSize, ConfigUtils::getHeroColor(getHeroInfo()));
     name->setSize({kNameWidth, 0});
     name->setAlignment(Align::Center);
+    name->setOutline(colors::kBlack);
     name->setAnchor(anchors::kCenter);
     nameLabel_ = node_->add(name, kNamePlace);
 }

@@ -2,7 +2,6 @@
 
 #include "data/HeroRecords.h"
 #include "engine/action/Actions.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "util/Constants.h"
 #include "util/FileUtils.h"
@@ -14,56 +13,48 @@ namespace {
 constexpr float kGlideTime = 0.2f;
 constexpr float kFull = 100;
 constexpr Vec2 kBarPlace{0, -1};
-constexpr float kOutlineAlpha = 200.f / 255;
 constexpr Size kDigitSize{33, 55};
 /// The atlases hold the sign in the place of the character before "0".
 constexpr char kSignGlyph = '/';
 
-ProgressTimer* makeBar(const Picture& picture, float percent) {
+/// `keptEnd` is the end of the picture that stays as the bar empties.
+ProgressTimer* makeBar(const Picture& picture, Vec2 keptEnd) {
     auto* bar = ProgressTimer::create(picture);
-    bar->setMidpoint(anchors::kTopLeft);
-    bar->setPosition(kBarPlace);
-    bar->setPercentage(percent);
+    bar->setMidpoint(keptEnd);
     return bar;
+}
+
+/// Slides a bar to the left and cuts off what has left its box. A mask would look the same, but twelve
+/// fighters' masks would use up the frame's draw calls.
+void slide(ProgressTimer* bar, float percent) {
+    bar->setPercentage(percent);
+    bar->setPositionX(-bar->getSize().width * (kFull - percent) / kFull);
 }
 
 }  // namespace
 
 FightBlood::FightBlood(const std::string& background, const std::string& back, const std::string& front,
-                       float percent)
-    : progress_(percent) {
+                       float percent) {
     setAnchor(anchors::kCenter);
     addChild(Sprite::create(background));
-    backBar_ = addBar(back, percent);
-    frontBar_ = addBar(front, percent);
-    // The front bar covers it while it rests, and a mask that is not drawn spares two draw calls.
-    backBar_->getParent()->setVisible(false);
-}
-
-ProgressTimer* FightBlood::addBar(const std::string& picture, float percent) {
-    auto* outline = add(ClippingNode::create(Sprite::create(picture)));
-    outline->setAlphaThreshold(kOutlineAlpha);
-    return outline->add(makeBar(Picture::named(picture), percent), kBarPlace);
-}
-
-Vec2 FightBlood::placeOf(const Node* bar) const {
-    return {-bar->getSize().width * (kFull - progress_) / kFull, bar->getPositionY()};
+    backBar_ = add(makeBar(Picture::named(back), anchors::kRight), kBarPlace);
+    frontBar_ = add(makeBar(Picture::named(front), anchors::kRight), kBarPlace);
+    setProgress(percent);
 }
 
 void FightBlood::gotoProgress(float percent) {
     if (std::exchange(progress_, percent) == percent) return;
-    frontBar_->setPosition(placeOf(frontBar_));
+    slide(frontBar_, percent);
     backBar_->stopAllActions();
-    backBar_->getParent()->setVisible(true);
-    backBar_->runAction(act::sequence({act::moveTo(kGlideTime, placeOf(backBar_)),
-                                       act::call([this] { backBar_->getParent()->setVisible(false); })}));
+    backBar_->runAction(act::tween(kGlideTime, [bar = backBar_, from = backBar_->getPercentage(), percent](float share) {
+        slide(bar, std::lerp(from, percent, share));
+    }));
 }
 
 void FightBlood::setProgress(float percent) {
     progress_ = percent;
     backBar_->stopAllActions();
-    backBar_->getParent()->setVisible(false);
-    for (Node* bar : {frontBar_, backBar_}) bar->setPosition(placeOf(bar));
+    for (ProgressTimer* bar : {frontBar_, backBar_}) slide(bar, percent);
 }
 
 FightBuffer::FightBuffer(const SkillBufferConfig* config)
@@ -113,7 +104,8 @@ BloodDigitSprite::BloodDigitSprite(bool crit, int value) {
 }
 
 CustomProgressTimer::CustomProgressTimer(Sprite* sprite, float percent)
-    : progress_(percent), sprite_(sprite), timer_(add(makeBar(sprite->getPicture(), percent), kBarPlace)) {
+    : progress_(percent), sprite_(sprite), timer_(add(makeBar(sprite->getPicture(), anchors::kLeft), kBarPlace)) {
+    timer_->setPercentage(percent);
     setAnchor(anchors::kCenter);
 }
 

@@ -21,11 +21,7 @@ public:
     float getProgress() const { return progress_; }
 
 private:
-    ProgressTimer* addBar(const std::string& picture, float percent);
-    /// A bar shows a fill by sliding out of its own outline.
-    Vec2 placeOf(const Node* bar) const;
-
-    float progress_;
+    float progress_ = 0;
     ProgressTimer* frontBar_;
     ProgressTimer* backBar_;
 };

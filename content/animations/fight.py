@@ -1,7 +1,10 @@
 """The small effects of every fight, and the storm over a defeat."""
 
+from builder import picture
 from content.kit import *
 
+# The game puts the hero's class at (8, 15) of this, and centres the name on (63, 14).
+picture("pk/renwu_zanli_bg.png", layers(156, 36, ("band 120x18 opacity=0.7 lines=false", 63, 14)))
 frame_sheet("pk/die.plist", "wisp 120x170", 15)
 frame_sheet("pk/lizi2.plist", "orbit 104", 40)
 frame_sheet("pk/xing.plist", "burst 140", 7)

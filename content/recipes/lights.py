@@ -137,3 +137,14 @@ def beam(w, h, t=0.4, tone="sky"):
     stars = "".join(twinkle(*polar(8, 10, 88 * ((chance.random() + t) % 1) * reach, chance.uniform(126, 160)), 3.5, tone, strength)
                     for _ in range(10))
     return stretched(blurred(cone(142, 22, 94, tone, 0.9), 1.6) + blurred(shafts, 0.4) + stars, w, h)
+
+
+@recipe
+def chime(w, h, t=0.4, tone="violet"):
+    """Rings that spread, one behind the other, and fade."""
+    def wave(lag):
+        radius, strength = 10 + 36 * (1 - (1 - t) ** 2) * lag, (1 - t) * lag
+        return (blurred(disc(50, 50, radius, stroke=tone, line=3, opacity=strength), 1)
+                + disc(50, 50, radius, stroke=lighter(tone, 0.8), line=0.6, opacity=strength))
+
+    return stretched(halo(50, 50, 48, 48, tone, 0.5 * (1 - t)) + "".join(map(wave, (0.5, 0.75, 1))), w, h)

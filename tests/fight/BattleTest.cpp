@@ -125,8 +125,10 @@ protected:
             time += step;
             eachFrame();
         }
-        field->resumeBattle();
-        run(10, 0.1f);
+        for (int frame = 0; frame < 200; ++frame) {
+            field->resumeBattle();
+            run(0.1f, 0.1f);
+        }
         EXPECT_EQ(fightEnds, 1);
         EXPECT_EQ(static_cast<int>(ended.size()), roundsBegun);
         EXPECT_FALSE(dark);

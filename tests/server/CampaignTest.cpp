@@ -1,7 +1,6 @@
 #include "fight/rules/Reports.h"
 #include "message/CampaignMessages.h"
 #include "tests/server/Fixture.h"
-#include "user/UserInfoCache.h"
 #include "user/UserInfoUtils.h"
 
 namespace tarno {
@@ -17,7 +16,7 @@ protected:
         return client->awaitPush<AutoFightReceiveInfo>(Msg::BattleSetup);
     }
     RefPtr<DropInfo> finish(int mission, int stars) {
-        UserInfoCache::getInstance()->setKaiQiGuanStar(mission, stars);
+        user().getUserInfo()->getMissionDic()[mission] = stars;
         return client->ask<AutoFightEndReceiveInfo>(Msg::BattleResult, {stars > 0, stars, mission})->getDropInfo();
     }
     /// As the victory dialog does.
