@@ -46,9 +46,10 @@ void FightBlood::gotoProgress(float percent) {
     if (std::exchange(progress_, percent) == percent) return;
     slide(frontBar_, percent);
     backBar_->stopAllActions();
-    backBar_->runAction(act::tween(kGlideTime, [bar = backBar_, from = backBar_->getPercentage(), percent](float share) {
-        slide(bar, std::lerp(from, percent, share));
-    }));
+    backBar_->runAction(
+        act::tween(kGlideTime, [bar = backBar_, from = backBar_->getPercentage(), percent](float share) {
+            slide(bar, std::lerp(from, percent, share));
+        }));
 }
 
 void FightBlood::setProgress(float percent) {
@@ -104,7 +105,9 @@ BloodDigitSprite::BloodDigitSprite(bool crit, int value) {
 }
 
 CustomProgressTimer::CustomProgressTimer(Sprite* sprite, float percent)
-    : progress_(percent), sprite_(sprite), timer_(add(makeBar(sprite->getPicture(), anchors::kLeft), kBarPlace)) {
+    : progress_(percent),
+      sprite_(sprite),
+      timer_(add(makeBar(sprite->getPicture(), anchors::kLeft), kBarPlace)) {
     timer_->setPercentage(percent);
     setAnchor(anchors::kCenter);
 }

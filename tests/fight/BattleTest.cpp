@@ -3,14 +3,15 @@
 #include <random>
 
 #include "engine/anim/Armature.h"
+#include "engine/anim/FrameAnimation.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Director.h"
 #include "fight/BattlefieldAuto.h"
 #include "fight/BattlefieldHand.h"
 #include "fight/rules/PKUtils.h"
 #include "fight/rules/Reports.h"
 #include "tests/fight/Lineup.h"
+#include "tests/support/Stage.h"
 #include "tests/support/Support.h"
 #include "util/MyLog.h"
 
@@ -24,7 +25,6 @@ using testing::IsEmpty;
 enum : int { kSoldier = 110002, kBoss = 300000, kTower = 511004, kFury = 1 };
 enum : int { kCombo = 10401, kThreeHits = 10501, kMarking = 10801 };
 constexpr int kArtifacts[] = {511003, kTower, 511009, 511016, 511019};
-constexpr float kFrame = 1.f / 60;
 
 /// `TARNO_BATTLES=1000` makes the random tests thorough.
 int battleCount() {
@@ -32,24 +32,26 @@ int battleCount() {
     return wanted ? std::atoi(wanted) : 12;
 }
 
+void forgetArt() {
+    ArmatureCache::instance() = {};
+    SheetCache::instance() = {};
+    FrameAnimation::cache().clear();
+    TextureCache::instance().clear();
+}
+
 /// Plays battles on the stage, and counts what the fighters and the battlefield report.
-class Battle : public testing::Test, public OnFightListener, public OnRoundListener, public IblackScreen {
+class Battle : public support::Stage, public OnFightListener, public OnRoundListener, public IblackScreen {
 protected:
     Battle() {
         MyLog::shieldLogger();
         ConfigManager::getInstance()->load();
-        Director::instance().replaceScene(Scene::create());
-        run(kFrame);
     }
-    ~Battle() override {
-        Director::instance().reset();
-        Scheduler::instance().setTimeScale(1);
-    }
+    ~Battle() override { Scheduler::instance().setTimeScale(1); }
 
     template <class Field>
     Field* stage(Field* made) {
         field = made;
-        field->bindToNode(Director::instance().getRunningScene(), 0);
+        field->bindToNode(&scene(), 0);
         field->setOnFightListener(this);
         for (const auto& fighter : field->getAllHeros()) fighter->setOnRoundListener(this);
         roundsBegun = fightEnds = 0;
@@ -59,9 +61,6 @@ protected:
         std::exchange(field, nullptr)->unbindToNode();
         ended.clear();
         run(1);
-    }
-    static void run(float seconds, float step = kFrame) {
-        for (; seconds > 0; seconds -= step) Director::instance().tick(step);
     }
     FightHero& hero(int key) const { return *field->getHeroForKey(key); }
 
@@ -82,7 +81,8 @@ protected:
     }
 
     int below(int limit) { return static_cast<int>(dice() % limit); }
-    float randomStep() { return 1.f / (4 << below(7)) * (below(2) ? 1 : 1.0667f); }
+    /// From 1/240 s to 1/4 s, the short ones as often as the long.
+    float randomStep() { return 0.25f / std::pow(60.f, below(9) / 8.f); }
     RefPtr<AutoFightReceiveInfo> randomSetup(int seed, bool againstBoss = false) {
         dice.seed(seed);
         rng::seed(seed);
@@ -95,7 +95,8 @@ protected:
             const int sure = 1 + below(kStationCount);
             for (int station = 1; station <= kStationCount; ++station) {
                 if (station != sure && (isBoss || below(3) == 0)) continue;
-                const HeroInfoConfig* kind = isBoss ? ConfigUtils::getHeroInfoConfigById(kBoss) : kinds[below(kinds.size())].get();
+                const HeroInfoConfig* kind =
+                    isBoss ? ConfigUtils::getHeroInfoConfigById(kBoss) : kinds[below(kinds.size())].get();
                 arm(support::enlist(*setup, fighterKey(team, station), kind->getId()), *kind);
             }
         }
@@ -140,7 +141,8 @@ protected:
             EXPECT_EQ(fighter->getTempBlood(), fighter->getBlood());
             EXPECT_EQ(fighter->getOnStateListener(), nullptr);
         }
-        EXPECT_EQ(field->getChildren().size(), standing) << "an effect or a fallen fighter is left on the field";
+        EXPECT_EQ(field->getChildren().size(), standing)
+            << "an effect or a fallen fighter is left on the field";
     }
 
     void fightByHand(int seed) {
@@ -223,12 +225,11 @@ TEST_F(Battle, ReplaysEndWithTheComputedHealthAtEverySpeed) {
 TEST_F(Battle, NeitherKindNeedsAnyArt) {
     const support::ScratchFolder nothing;
     files::setSearchPaths({nothing.path()});
-    ArmatureCache::instance() = {};
-    SheetCache::instance() = {};
-    TextureCache::instance().clear();
+    forgetArt();
     fightSeedsByHand(battleCount() / 2);
     replaySeeds(battleCount() / 2);
     EXPECT_THAT(log.faults, testing::Contains(testing::HasSubstr("PkComAnim")));
+    forgetArt();
 }
 
 TEST_F(Battle, ARoundEndsOnceWheneverItsAttackerOrItsTargetFalls) {

@@ -17,7 +17,8 @@ protected:
     }
     RefPtr<DropInfo> finish(int mission, int stars) {
         user().getUserInfo()->getMissionDic()[mission] = stars;
-        return client->ask<AutoFightEndReceiveInfo>(Msg::BattleResult, {stars > 0, stars, mission})->getDropInfo();
+        return client->ask<AutoFightEndReceiveInfo>(Msg::BattleResult, {stars > 0, stars, mission})
+            ->getDropInfo();
     }
     /// As the victory dialog does.
     static void credit(const DropInfo& drop) {

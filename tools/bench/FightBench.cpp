@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "data/ConfigUtils.h"
 #include "engine/core/Random.h"
@@ -17,6 +17,13 @@ namespace {
 constexpr int kFirstEpicHero = 140001;
 constexpr int kArtifacts[kStationCount] = {511003, 511004, 511009, 511016, 511019, 511004};
 constexpr int kFramesPerDraw = 5;
+
+/// The processor time of this thread, which other programs on the machine do not inflate.
+double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
 
 /// Six heroes a side, each with a skill and an artifact.
 RefPtr<FightReceiveInfo> fullBattle() {
@@ -56,9 +63,9 @@ void fullTeams(benchmark::State& state) {
         const RefPtr field = BattlefieldAuto::create(nullptr, *fullBattle());
         director.replaceScene(Scene::with(field));
         for (field->startBattle(); !field->isFinish();) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadMilliseconds();
             director.tick(AppConstant::FRAME_DURATION * AppConstant::DEFAULT_SPEED_VALUE);
-            updates.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            updates.push_back(threadMilliseconds() - start);
             if (updates.size() % kFramesPerDraw != 0) continue;
             director.draw(kScreenSize);
             mostDrawCalls = std::max(mostDrawCalls, Renderer::instance().getDrawCalls());

@@ -29,7 +29,8 @@ protected:
         ConfigManager& tables = SmallTables::tables();
         SmallTables::row(tables.getConstantConfigDictionary(), Constant::NormalAttackSkill).setValue(kStrike);
         SmallTables::row(tables.getAllHerosDictionary(), kHero);
-        for (int type = 1; type <= 6; ++type) SmallTables::row(tables.getSkillBufferDictionary(), type).setBufferType(type);
+        for (int type = 1; type <= 6; ++type)
+            SmallTables::row(tables.getSkillBufferDictionary(), type).setBufferType(type);
         SmallTables::row(tables.getSkillBufferDictionary(), kOtherFury).setBufferType(BufferType::AttackUp);
         aim(1, TargetKind::Single, true);
         for (const int id : {kStrike, kSkill, kArtifactSkill}) {
@@ -46,7 +47,9 @@ protected:
         }
     }
 
-    static SkillConfig& skill(int id) { return SmallTables::row(SmallTables::tables().getAllSkillDictionary(), id); }
+    static SkillConfig& skill(int id) {
+        return SmallTables::row(SmallTables::tables().getAllSkillDictionary(), id);
+    }
     static void aim(int id, int kind, bool enemy, int count = 0) {
         TargetConfig& rule = SmallTables::row(SmallTables::tables().getTargetDictionary(), id);
         rule.setTarget(kind);
@@ -109,9 +112,12 @@ TEST_F(Rules, ABlowIsDodgedCriticalOrParriedByItsRolls) {
         bool miss, crit, parry;
         int damage;
     } cases[] = {
-        {kStrike, false, {76}, true, false, false, 0},          {kStrike, false, {75, 8, 31}, false, false, false, 952},
-        {kStrike, false, {1, 7, 31}, false, true, false, 1142}, {kStrike, false, {1, 8, 30}, false, false, true, 666},
-        {kStrike, false, {1, 7, 30}, false, true, true, 799},   {kStrike, true, {100, 100}, false, false, false, 952},
+        {kStrike, false, {76}, true, false, false, 0},
+        {kStrike, false, {75, 8, 31}, false, false, false, 952},
+        {kStrike, false, {1, 7, 31}, false, true, false, 1142},
+        {kStrike, false, {1, 8, 30}, false, false, true, 666},
+        {kStrike, false, {1, 7, 30}, false, true, true, 799},
+        {kStrike, true, {100, 100}, false, false, false, 952},
         {kSkill, false, {100, 30}, false, false, true, 666},
     };
     for (const auto& each : cases) {
@@ -256,7 +262,8 @@ TEST_F(Rules, AnArtifactActsByItsChance) {
     referee.initFightHeroBeforeFight(1, 0);
     for (const auto& [draw, acts] : std::map<int, bool>{{0, false}, {1, true}, {30, true}, {31, false}}) {
         draws = {draw};
-        EXPECT_EQ(referee.makeFightInfo()->getAttackType(), acts ? AttackType::Artifact : AttackType::Normal) << draw;
+        EXPECT_EQ(referee.makeFightInfo()->getAttackType(), acts ? AttackType::Artifact : AttackType::Normal)
+            << draw;
         referee.makeFightInfo();
     }
 }
@@ -305,9 +312,10 @@ TEST_F(Rules, HealthStaysInItsBoundsAndTheFirstTeamToFallHasLost) {
 }
 
 TEST_F(Rules, SharesOfABlowAddUp) {
-    EXPECT_THAT((Keys{PKUtils::splitBlood(3, 1, 100), PKUtils::splitBlood(3, 2, 100), PKUtils::splitBlood(3, 3, 100),
-                      PKUtils::splitBlood(1, 1, 100), PKUtils::splitBlood(0, 1, 100)}),
-                ElementsAre(33, 33, 34, 100, 100));
+    EXPECT_THAT(
+        (Keys{PKUtils::splitBlood(3, 1, 100), PKUtils::splitBlood(3, 2, 100), PKUtils::splitBlood(3, 3, 100),
+              PKUtils::splitBlood(1, 1, 100), PKUtils::splitBlood(0, 1, 100)}),
+        ElementsAre(33, 33, 34, 100, 100));
 }
 
 TEST_F(Rules, AWholeBattleIsPlayedToAReport) {
@@ -320,7 +328,8 @@ TEST_F(Rules, AWholeBattleIsPlayedToAReport) {
     // At equal power the enemy strikes first: three blows each.
     const auto played = Reports::playBattle(setup);
     EXPECT_EQ(played.healthLeft, (IntMap{{11, 400}, {21, 0}}));
-    EXPECT_EQ(std::tuple(played.report->getIsVictory(), played.report->getStarNum(), played.report->getFightRound()),
+    EXPECT_EQ(std::tuple(played.report->getIsVictory(), played.report->getStarNum(),
+                         played.report->getFightRound()),
               std::tuple(true, 2, 6));
 
     for (const auto& fighter : setup.getHeroArr()) fighter->setHit(0);
