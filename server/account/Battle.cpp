@@ -12,6 +12,8 @@ namespace {
 
 /// How often, in percent of its owner's turns, an unsealed artifact acts.
 constexpr int kArtifactChance = 25;
+/// A strong team and the world boss can hardly kill each other, and that replay cannot be skipped.
+constexpr int kBossRounds = 35;
 
 void takeArtifact(Combatant& combatant, const Hero& hero) {
     const auto worn = hero.worn.find(EquipSlot::Artifact);
@@ -156,6 +158,7 @@ Side bossSide(const worldBossConfig& boss, int health) {
              .heroId = boss.getId(),
              .level = boss.getLevel(),
              .skillId = whole(boss.getSkillId()),
+             .isWorldBoss = true,
              .attributes = {{health, whole(boss.getAtk()), whole(boss.getDef()), whole(boss.getCrt()),
                              whole(boss.getTny()), whole(boss.getHit()), whole(boss.getEva()),
                              whole(boss.getPry())}}}};
@@ -163,7 +166,9 @@ Side bossSide(const worldBossConfig& boss, int health) {
 
 Battle fight(const Side& attackers, const Side& defenders) {
     const RandomSource dice([] { return static_cast<int>(world().random().next() >> 1); });
-    const Reports::PlayedBattle played = Reports::playBattle(*setupOf(attackers, defenders));
+    const auto setup = setupOf(attackers, defenders);
+    const auto played =
+        Reports::playBattle(*setup, defenders.front().isWorldBoss ? kBossRounds : Reports::kMostRounds);
     Battle battle{played.report->getIsVictory(), played.report->getStarNum(), 0, played.report};
     for (const Combatant& foe : defenders) {
         credit(battle.damageDealt,

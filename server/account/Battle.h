@@ -24,6 +24,7 @@ struct Combatant {
     int artifactId = 0;
     /// 0 while the artifact is sealed.
     int artifactSkillId = 0;
+    bool isWorldBoss = false;
     Attributes attributes;
 };
 using Side = std::vector<Combatant>;
