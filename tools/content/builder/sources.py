@@ -92,5 +92,5 @@ class Reader:
         for source in self._find("accounts/*.json"):
             with self._reading(source):
                 catalog.copy(f"accounts/{source.name}", source)
-        with self._reading(typeface.REGULAR):
-            catalog.copy("fonts/main.ttf", typeface.REGULAR)
+        with self._reading(typeface.BOLD):
+            catalog.copy("fonts/main.ttf", typeface.BOLD)
