@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "engine/core/Files.h"
 #include "tools/autoplay/Finder.h"
 #include "tools/autoplay/Steps.h"
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
             if (commandLine.count("--profile") == 0) options.profile = steps.front().rest;
             steps.erase(steps.begin());
         }
+        // A script may bring files of its own.
+        files::setSearchPaths({files::packagedAssets(), std::filesystem::absolute(script).parent_path()});
         const FreshDirectory fresh;
         if (options.data.empty()) options.data = fresh.path;
         Driver driver(options, seed, watch);

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/NotificationCenter.h"
+#include "kit/Screen.h"
+#include "tests/support/Stage.h"
+
+namespace tarno {
+namespace {
+
+class Shop : public BaseLayer {
+    CREATABLE(Shop);
+
+public:
+    void buy(int goods, std::string& log) {
+        request(ServerMessageSender::sendShopBuyMsg, goods)
+            .apply([&log, goods] { log += formatText("applied %d;", goods); })
+            .then([&log, goods] { log += formatText("shown %d;", goods); })
+            .otherwise([&log, goods] { log += formatText("refused %d;", goods); });
+    }
+};
+
+class RequestTest : public support::Stage {
+protected:
+    RequestTest() { tables().load(); }
+
+    static void answer(Msg id, bool succeeds) {
+        ResponseResult* result = ResponseResult::create();
+        result->setAction(id);
+        if (succeeds) result->setResult(SuccessReceiveInfo::create());
+        NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, result);
+    }
+    std::string log;
+};
+
+TEST_F(RequestTest, EachReplyTakesEffectOnceOnWhatItsRequestNamedEvenAfterTheScreenHasGone) {
+    Shop* first = scene().add(Shop::create());
+    Shop* second = scene().add(Shop::create());
+    first->buy(1, log);
+    first->buy(9, log);
+    second->buy(2, log);
+    first->removeMe();
+    drainAutoreleasePool();
+    for (int i = 0; i < 3; ++i) answer(Msg::ShopBuy, true);
+    EXPECT_EQ(log, "applied 1;applied 2;shown 2;");
+    EXPECT_FALSE(second->isLoading());
+}
+
+TEST_F(RequestTest, WithoutAConnectionARequestIsRefusedAndTheLockIsFreed) {
+    Shop* shop = scene().add(Shop::create());
+    shop->buy(1, log);
+    EXPECT_TRUE(shop->isLoading());
+    run(kFrame);
+    EXPECT_EQ(log, "refused 1;");
+    EXPECT_FALSE(shop->isLoading());
+    EXPECT_EQ(widgetIn(scene(), "Label_Text").getText(), textOf(Text::ConnectFailed));
+}
+
+TEST_F(RequestTest, ARequestAnsweredByAPushWaitsPastItsOwnReply) {
+    Shop* shop = scene().add(Shop::create());
+    shop->request(ServerMessageSender::sendCopyBattleMessage, 11).answeredBy({Msg::BattleSetup}).then([&] {
+        log += "fight";
+    });
+    answer(Msg::CampaignBattle, true);
+    EXPECT_TRUE(shop->isLoading());
+    answer(Msg::BattleSetup, true);
+    EXPECT_EQ(log, "fight");
+}
+
+}  // namespace
+}  // namespace tarno
