@@ -46,12 +46,18 @@ std::string show(const RefPtr<Record>& record) {
     return show(record.get());
 }
 
-template <class Key, class Value>
-std::string show(const std::pair<Key, Value>& entry) {
+template <class Entry>
+requires requires(Entry entry) {
+    entry.second;
+}
+std::string show(const Entry& entry) {
     return show(entry.first) + ":" + show(entry.second);
 }
 
-template <std::ranges::range List>
+template <class List>
+requires requires(List list) {
+    list.begin();
+}
 std::string show(const List& list) {
     std::string text;
     for (const auto& entry : list) text += (text.empty() ? "" : " ") + show(entry);
