@@ -15,6 +15,8 @@ void BattlefieldAuto::firstFight() {
 void BattlefieldAuto::nextFight() {
     if (current_ == lastIndex()) return setState(State::Over);
     ++current_;
+    // A heal that overtook a blow of the round before would be cut off at full health.
+    for (const auto& hero : getAllHeros()) hero->takePendingBlows();
     executeFightInfo();
 }
 

@@ -144,9 +144,8 @@ void FightHero::onSkillHit(ISkill*, HitInfo* hit) {
 
     if (hit->getIsPry()) showParry();
     // The blow lands at the animation's blood frame, or at its end if there is none.
-    const auto land = [this, pending = std::make_shared<RefPtr<HitInfo>>(hit)] {
-        if (const RefPtr<HitInfo> blow = std::exchange(*pending, nullptr)) takeBlow(*blow);
-    };
+    const RefPtr<HitInfo> blow = pendingBlows_.emplace_back(hit->copy());
+    const auto land = [this, blow] { takeBlow(*blow); };
     BattleAnimation* impact = playImpact("hitAnim");
     impact->setOnTrigger([land](const FrameConfig& frame) {
         if (frame.getIsTriggerBlood()) land();
@@ -156,7 +155,12 @@ void FightHero::onSkillHit(ISkill*, HitInfo* hit) {
     if (mTeamType == Team::Player) luqiChange(hit->getAddLuQi());
 }
 
+void FightHero::takePendingBlows() {
+    for (const auto& blow : RefVector<HitInfo>(pendingBlows_)) takeBlow(*blow);
+}
+
 void FightHero::takeBlow(const HitInfo& hit) {
+    if (std::erase(pendingBlows_, &hit) == 0) return;
     const int amount = clampToInt(-int64_t{hit.getBlood()});
     showNumber(amount, hit.getIsCurt());
     bloodChange(amount);

@@ -45,6 +45,8 @@ public:
     void onSkillAddBuffer(ISkill* skill, BufferInfo* buffers, Armature* mark) override;
     void onSkillComplete(ISkill* skill, bool keep) override;
 
+    /// Takes at once the damage of the blows whose animations have not yet reached their blood frame.
+    void takePendingBlows();
     /// These two tell the battlefield.
     void bloodChange(int amount);
     void luqiChange(float amount);
@@ -140,6 +142,7 @@ private:
     /// A regular turn and a cast by hand can be open at the same time.
     RefVector<FightInfo> openRounds_;
     RefVector<Ref> presenters_;
+    RefVector<HitInfo> pendingBlows_;
     std::vector<int> shownBuffers_;
     /// By effect id.
     IntMap markSlots_;

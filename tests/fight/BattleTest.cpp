@@ -325,6 +325,23 @@ TEST_F(Battle, APausedFieldHoldsItsBannerAndATurnWaitsForACastByHand) {
     EXPECT_EQ(roundsBegun, 2);
 }
 
+TEST_F(Battle, AHealNeverOvertakesABlowOfTheRoundBefore) {
+    stageSoldiers({11, 21});
+    auto* heal = AddBloodInfo::create();
+    heal->setBlood(60);
+    FightInfo* healing = blow(kTower);
+    healing->setAttack(kTower, false, {PKUtils::makeMessage(hero(21), FightMsg::kHeal, heal)});
+    // Without the artifact's node, both rounds take effect the moment they start.
+    const RefVector<FightInfo> rounds{blow(kTower), healing};
+    FighterTable fighters;
+    for (const int key : {11, 21}) fighters.set(key, &hero(key));
+    stage(BattlefieldAuto::create(this, fighters, rounds))->startBattle();
+    field->pauseBattle();
+    field->resumeBattle();
+    run(1);
+    EXPECT_EQ(hero(21).getBlood(), 960);
+}
+
 TEST_F(Battle, AnEmptyReportEndsAfterHalfASecond) {
     stage(BattlefieldAuto::create(this, *Reports::playBattle(*randomSetup(1), 0).report))->startBattle();
     Scheduler::instance().setTimeScale(1);
