@@ -37,6 +37,7 @@ void Request::finish(const ResponseResult& result) const {
     if (screen && unlock_) unlock_(record != nullptr);
     const auto isOnStage = [&] { return screen && screen->isRunning(); };
     if (!record) {
+        if (undo_) undo_();
         if (recover_ && isOnStage()) recover_();
         return;
     }

@@ -32,6 +32,12 @@ public:
         return then<Ref>([show = std::move(show)](Ref&) { show(); });
     }
 
+    /// Takes back, on a refusal, a change that was made ahead of the reply. The rules of `apply` hold.
+    Request& undo(std::function<void()> change) {
+        undo_ = std::move(change);
+        return *this;
+    }
+
     /// Runs on a refusal, if the screen is still on stage. The screen toasts the reason in any case.
     Request& otherwise(std::function<void()> recover) {
         recover_ = std::move(recover);
@@ -69,6 +75,7 @@ private:
     std::function<void(bool succeeded)> unlock_;
     std::vector<Handler> changes_;
     std::vector<Handler> views_;
+    std::function<void()> undo_;
     std::function<void()> recover_;
 };
 
