@@ -122,6 +122,7 @@ void JuQing::showWords(const JuQingConfig& line, bool onLeft) {
 
     const std::string_view nameLabel = onLeft ? "leftName" : "rightName";
     const HeroInfoConfig* speaker = configOfSpeaker(line.getSayerId());
+    widgetIn(*layout_, onLeft ? "leftPlate" : "rightPlate").setVisible(line.getSayerId() != kNobody);
     if (line.getSayerId() == kPlayer || !speaker) {
         showText(*layout_, nameLabel, line.getSayerId() == kPlayer ? role().getUserNick() : "",
                  colors::kWhite);

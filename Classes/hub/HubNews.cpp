@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "hub/MainScene.h"
 #include "hub/OptionBar.h"
+#include "kit/Countdown.h"
 #include "kit/Screen.h"
 #include "message/ChatMessages.h"
 #include "message/LotteryMessages.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kAllOnlineRewardsTaken = -1;
 constexpr int kBanquetIsOpen = 1;
-constexpr int kSecondsInMinute = 60;
 
 /// The seconds last spent in the background; each return to the foreground yields them once.
 int takeBackgroundGap() {
@@ -115,16 +115,14 @@ void MainScene::XunbaoColdTime() {
 void MainScene::startOnlineCountdown(int milliseconds) {
     const int seconds = std::max(0, milliseconds / 1000);
     player().setOnLineTime(seconds);
-    if (onlineCountdown_)
-        return onlineCountdown_->resetTime(seconds / kSecondsInMinute, seconds % kSecondsInMinute);
+    if (onlineCountdown_) return restartCountdown(*onlineCountdown_, seconds);
     onlineCountdown_ =
-        add(jishiqi::create(seconds / kSecondsInMinute, seconds % kSecondsInMinute,
-                            [this](jishiqi& countdown, auto state) { coldTimeCallback(countdown, state); }));
+        addCountdown(*this, seconds, [this](int, auto state) { coldTimeCallback(*onlineCountdown_, state); });
 }
 
 void MainScene::coldTimeCallback(jishiqi& countdown, jishiqi::State) {
     if (!hasOnlineRewardsLeft()) return showOnlineRewardsDone();
-    const int left = countdown.getFen() * kSecondsInMinute + countdown.getMiao();
+    const int left = secondsLeft(countdown);
     player().setOnLineTime(left);
     setShown("omlinereward_huan", left == 0);
     showText(*this, "onlineTime_label", left == 0 ? textOf(Text::OnlineRewardReady) : countdownText(left),

@@ -33,6 +33,15 @@ void creditCurrency(int id, int count, const std::string& reason) {
     if (id == RewardId::Stamina) userManager().tiliChange(count);
 }
 
+/// For souls that are about to enter the bag.
+void reportSouls(const Item& item, const std::string& reason) {
+    const auto* souls = dynamic_cast<const NormalItem*>(&item);
+    const std::string coin = soulCoinName(item.getId());
+    if (!souls || coin.empty()) return;
+    const int64_t held = userManager().getNormalItemNum(item.getId());
+    DataEyeHelper::getInstance()->gainOfDCCoin(reason, coin, souls->getNum(), held + souls->getNum());
+}
+
 }  // namespace
 
 RewardLook lookOfReward(int id) {
@@ -50,7 +59,7 @@ RewardLook lookOfReward(int id) {
 
 void creditReward(int id, int count, const std::string& key, const std::string& reason) {
     if (RewardId::isCurrency(id)) return creditCurrency(id, count, reason);
-    creditItems({Item::createById(id, count, key)});
+    creditItems({Item::createById(id, count, key)}, reason);
 }
 
 void creditItems(const RefVector<Item>& items, const std::string& reason) {
@@ -63,6 +72,9 @@ void creditItems(const RefVector<Item>& items, const std::string& reason) {
             // The bag gets its own stack, so that the reply's record can still be shown as it came.
             forBag.emplace_back(stack ? NormalItem::create(*stack) : item.get());
         }
+    }
+    if (!reason.empty()) {
+        for (const auto& item : forBag) reportSouls(*item, reason);
     }
     if (!forBag.empty()) userManager().addItems(forBag);
 }

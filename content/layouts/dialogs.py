@@ -60,7 +60,7 @@ layout("newFuncTip.csb", dialog("Now Open", 400, 330,
 
 def speech(side, name_x, align):
     return panel(f"{side}Panel", 0, 0, WIDTH, 150,
-                 image("", "plate 240x38", name_x, 150), number(f"{side}Name", "", name_x, 150, size=22, fit=210),
+                 image(f"{side}Plate", "plate 240x38", name_x, 150), number(f"{side}Name", "", name_x, 150, size=22, fit=210),
                  paragraph(f"{side}Content", "", CX, 88, 840, 84, size=22, valign="center", align=align))
 
 

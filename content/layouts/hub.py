@@ -26,7 +26,7 @@ corner = panel("txPanel", 0, 430, 430, 110,
     purse("panel_coin", "jingbiLabel", GOLD, "btn_add_coin", 110, 61),
     purse("panel_gold", "yuanbaoLabel", YUANBAO, "btn_add_gold", 268, 61),
     purse("panel_tili", "tiliLabel", "icon 32 name=peach tone=rose", "addtiLiButton", 110, 24,
-          bar("tiliProgressBar", "bar 172x20 tone=jade", 110, 16), w=220),
+          bar("tiliProgressBar", "bar 172x20 tone=#1f7a48", 110, 16), w=220),
     image("", "main/vip_bg.png", 378, 40, image("", "main/vip.png", -11, 0), atlas("vip_level", "0", 20, 0, scale=0.75)))
 
 model = hidden(panel("modelHeroPanel", 0, 0, 120, 190,

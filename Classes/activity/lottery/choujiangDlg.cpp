@@ -17,7 +17,7 @@ struct choujiangDlg::Chest {
     int price;
     int secondsBetweenFreeDraws;
     int MainLogic::*coldTime;
-    const std::string* event;
+    const char* const* event;
 
     bool isCopper() const { return kind == chouJiangInfo::kBronze; }
     size_t index() const { return kind - chouJiangInfo::kBronze; }
@@ -66,14 +66,16 @@ void choujiangDlg::initView() {
     onTap("back_btn", [this] { removeMe(); });
     onTap("confirm_btn", [this] { confirm(); });
     widget("getHeroPanel").setEnabled(false);
-    for (const char* glow : {"guang_3", "guang_isHero", "guang_isItem"}) spinForever(widget(glow), 1, kGlowDegreesASecond);
+    for (const char* glow : {"guang_3", "guang_isHero", "guang_isItem"})
+        spinForever(widget(glow), 1, kGlowDegreesASecond);
     followCurrencies(*this, {}, "yuanbaoLabel");
     setGuideWindow(GuideWindow::Lottery);
 }
 
 void choujiangDlg::onEnter() {
     BaseLayer::onEnter();
-    requestQuietly(ServerMessageSender::sendgetChouJiangCodeTime).then<choujiangColdInfo>([this](auto& times) { initTimes(times); });
+    requestQuietly(ServerMessageSender::sendgetChouJiangCodeTime)
+        .then<choujiangColdInfo>([this](auto& times) { initTimes(times); });
 }
 
 void choujiangDlg::onExit() {
@@ -87,7 +89,8 @@ void choujiangDlg::initTimes(const choujiangColdInfo& times) {
     if (freeDraws <= 0) MainLogic::GetInstance()->RemoveXunbaoImgRed();
     const int waits[] = {times.getTongCodeTime(), times.getYinCodeTime(), times.getJinCodeTime()};
     for (const Chest& chest : kChests) {
-        countdowns_[chest.index()] = addCountdown(*this, waits[chest.index()], [this, &chest](int seconds, auto) { showWait(chest, seconds); });
+        countdowns_[chest.index()] = addCountdown(
+            *this, waits[chest.index()], [this, &chest](int seconds, auto) { showWait(chest, seconds); });
     }
 }
 
@@ -102,7 +105,8 @@ void choujiangDlg::showWait(const Chest& chest, int seconds) {
     const std::chrono::hh_mm_ss left{std::chrono::seconds(seconds)};
     const auto minutes = left.minutes().count();
     setText(chest.timeLabel, chest.isCopper() ? formatText("%02d:%02d", minutes, left.seconds().count())
-                                              : formatText("%02d:%02d:%02d", left.hours().count(), minutes, left.seconds().count()));
+                                              : formatText("%02d:%02d:%02d", left.hours().count(), minutes,
+                                                           left.seconds().count()));
     widget(chest.timeLabel).setVisible(seconds > 0);
     widget(chest.freeLabel).setVisible(seconds == 0);
     if (seconds > 0) MainLogic::GetInstance()->RemoveXunbaoImgRed();
@@ -115,7 +119,11 @@ bool choujiangDlg::isFree(const Chest& chest) const {
 
 void choujiangDlg::choose(const Chest& chest) {
     if (isLoading()) return;
-    isFree(chest) ? drawFrom(chest) : void(showNotice(*this, formatText(Text::ConfirmDraw, chest.price), [this, &chest] { drawFrom(chest); }));
+    if (isFree(chest)) {
+        drawFrom(chest);
+    } else {
+        showNotice(*this, formatText(Text::ConfirmDraw, chest.price), [this, &chest] { drawFrom(chest); });
+    }
     // Also when the draw is not free, or the tutorial's pointer would never let go.
     if (chest.isCopper()) notifyGuide();
 }
@@ -178,7 +186,8 @@ void choujiangDlg::confirm() {
     const RefPtr<chouJiangInfo> result = std::exchange(choujiangInfo, nullptr);
     if (!result || !isDuplicateHero(*result) || result->getHunPoArr().empty()) return;
     const Item* souls = result->getHunPoArr().front();
-    addChild(choujiangHunPoDlg::create(formatText(Text::DuplicateHero, 0), souls->getId(), ServerMessageUtils::amountOf(souls)));
+    addChild(choujiangHunPoDlg::create(formatText(Text::DuplicateHero, 0), souls->getId(),
+                                       ServerMessageUtils::amountOf(souls)));
 }
 
 void choujiangHunPoDlg::initView() {

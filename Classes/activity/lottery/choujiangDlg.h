@@ -46,7 +46,8 @@ class choujiangHunPoDlg : public BaseLayer {
     CREATABLE(choujiangHunPoDlg);
 
 public:
-    choujiangHunPoDlg(std::string text, int soulId, int count) : text_(std::move(text)), soulId_(soulId), count_(count) {}
+    choujiangHunPoDlg(std::string text, int soulId, int count)
+        : text_(std::move(text)), soulId_(soulId), count_(count) {}
 
 private:
     void initView() override;

@@ -14,7 +14,8 @@ constexpr int kLevelUpZ = 1000;
 
 std::string iconOf(int rewardId) {
     if (rewardId == RewardId::Stamina) return "mail/taozi.png";
-    return RewardId::isCurrency(rewardId) ? FileUtils::generateMoneyImgPath(rewardId) : lookOfReward(rewardId).icon;
+    return RewardId::isCurrency(rewardId) ? FileUtils::generateMoneyImgPath(rewardId)
+                                          : lookOfReward(rewardId).icon;
 }
 
 void credit(DailyReward& reward) {
@@ -42,8 +43,10 @@ void DailyActivity::addRow(const DailyActivityConfig& task) {
     showText(row, "label_des", task.getTaskDes());
     showText(row, "label_expnum", task.getTaskExp());
     for (const auto& reward : ConfigUtils::splitItemUseListForStr(task.getTaskReward())) {
-        showImage(row, "img_item_icon", iconOf(reward->getId()));
-        showText(row, "label_itemnum", UIUtils::getMultiplyStr(reward->getNum()));
+        showImage(row, "img_item_icon", iconOf(reward->getItemId()));
+        std::string count;
+        UIUtils::getMultiplyStr(reward->getNum(), count);
+        showText(row, "label_itemnum", count);
     }
     whenTapped(widgetIn(row, "btn_get"), [this, id] { claim(id); });
     const bool locked = role().level < task.getOpenLv();
@@ -72,12 +75,15 @@ DailyInfoGet* DailyActivity::progressOf(int taskId) const {
 }
 
 void DailyActivity::DailyupdateView() {
-    const auto stateOf = [this](int id) { return progressOf(id) ? progressOf(id)->getIsFinish() : DailyInfoGet::kOpen; };
+    const auto stateOf = [this](int id) {
+        return progressOf(id) ? progressOf(id)->getIsFinish() : DailyInfoGet::kOpen;
+    };
     std::vector<int> order = openTaskIds;
     order.insert(order.end(), lockedTaskIds.begin(), lockedTaskIds.end());
     for (const int id : order) rowOf(id).setShown(stateOf(id) != DailyInfoGet::kClaimed);
     std::erase_if(order, [&](int id) { return stateOf(id) == DailyInfoGet::kClaimed; });
-    std::stable_partition(order.begin(), order.end(), [&](int id) { return stateOf(id) == DailyInfoGet::kClaimable; });
+    std::stable_partition(order.begin(), order.end(),
+                          [&](int id) { return stateOf(id) == DailyInfoGet::kClaimable; });
 
     auto& list = widget<ScrollPanel>("task_panel");
     list.setInnerSize({kRowSize.width, kRowSize.height * order.size()});
@@ -112,9 +118,11 @@ void DailyActivity::claim(int taskId) {
 
 void DailyActivity::showLevelUp(int levelBefore) {
     // A feature that has just opened is introduced on the hub, so the dialog makes way.
-    const bool opensFeature = UserInfoUtils::computeOpenNewFun(levelBefore, role().level) != FunctionType::None;
+    const bool opensFeature =
+        UserInfoUtils::computeOpenNewFun(levelBefore, role().level) != FunctionType::None;
     if (opensFeature) scheduleOnce(0.06f, [this] { removeMe(); });
-    RolePtomoteDlg* popup = (opensFeature ? getParent() : this)->add(RolePtomoteDlg::create(&role()), {}, kLevelUpZ);
+    RolePtomoteDlg* popup =
+        (opensFeature ? getParent() : this)->add(RolePtomoteDlg::create(&role()), {}, kLevelUpZ);
     popup->stopAllActions();
     popup->runAction(act::sequence({act::scaleTo(0, 0.4f), act::scaleTo(0.2f, 1.2f), act::scaleTo(0.1f, 1)}));
 }

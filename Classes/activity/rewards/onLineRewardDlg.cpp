@@ -25,11 +25,13 @@ void onLineRewardDlg::initView() {
     onTap("lingqujiangli_btn", [this] { claim(); });
     setUsable(widget("lingqujiangli_btn"), false);
     if (showRewards() == 0) return;
-    addCountdown(*this, player().getOnLineTime(), [this](int seconds, auto state) { showWait(seconds, state); });
+    addCountdown(*this, player().getOnLineTime(),
+                 [this](int seconds, auto state) { showWait(seconds, state); });
 }
 
 size_t onLineRewardDlg::showRewards() {
-    const onLineRewardConfig* step = tables().getOnLineRewardDictionary().get(player().getOmLineRewardIndex());
+    const onLineRewardConfig* step =
+        tables().getOnLineRewardDictionary().get(player().getOmLineRewardIndex());
     const auto rewards = ConfigUtils::splitItemUseListForStr(step ? step->getReward() : "");
     Widget& panel = widget("itemPanel");
     size_t place = 0;
@@ -37,9 +39,9 @@ size_t onLineRewardDlg::showRewards() {
         slot->setVisible(place < rewards.size());
         if (place >= rewards.size()) continue;
         const PropUser& reward = *rewards[place++];
-        showReward(*slot, {.frame = "itemKuangImageView", .icon = "itemImageView"}, reward.getId());
+        showReward(*slot, {.frame = "itemKuangImageView", .icon = "itemImageView"}, reward.getItemId());
         Widget& name = widgetIn(*slot, "itemNameLabel");
-        showText(name, formatText(name.getText(), lookOfReward(reward.getId()).name, reward.getNum()));
+        showText(name, formatText(name.getText(), lookOfReward(reward.getItemId()).name, reward.getNum()));
     }
     if (place > 0 && place <= std::size(kPanelX)) panel.setPositionX(kPanelX[place - 1]);
     return rewards.size();
