@@ -22,6 +22,10 @@ void read(const std::filesystem::path& file, int depth, std::vector<Step>& steps
         step.verb = step.takeWord();
         if (step.verb == "include") {
             read(file.parent_path() / step.rest, depth + 1, steps);
+        } else if (step.verb == "repeat") {
+            for (auto times = static_cast<int>(step.takeNumber()); times > 0; --times) {
+                read(file.parent_path() / step.rest, depth + 1, steps);
+            }
         } else if (!step.verb.empty() && !step.verb.starts_with('#')) {
             steps.push_back(step);
         }

@@ -233,13 +233,33 @@ void shot(Driver&, Step& step) {
     if (!picture.savePng(step.rest)) throw Failure("cannot write the picture");
 }
 
-void stats(Driver& driver, Step&) {
+struct Footprint {
+    int objects = Ref::liveCount();
+    int textures = Texture::liveCount();
+    long residentKilobytes = 0;
+
+    Footprint() {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> residentKilobytes;
+        residentKilobytes *= ::sysconf(_SC_PAGESIZE) / 1024;
+    }
+};
+
+void stats(Driver& driver, Step& step) {
+    static Footprint marked;
     driver.draw();
-    long pages = 0;
-    long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    fmt::print("objects={} textures={} draw_calls={} rss_kb={}\n", Ref::liveCount(), Texture::liveCount(),
-               Renderer::instance().getDrawCalls(), residentPages * ::sysconf(_SC_PAGESIZE) / 1024);
+    const Footprint now;
+    fmt::print("objects={} textures={} draw_calls={} rss_kb={}\n", now.objects, now.textures,
+               Renderer::instance().getDrawCalls(), now.residentKilobytes);
+    if (step.rest == "mark") marked = now;
+    if (step.rest != "same") return;
+    if (now.objects != marked.objects || now.textures != marked.textures)
+        throw Failure("something has been kept");
+#ifndef __SANITIZE_ADDRESS__  // The sanitizer holds on to freed memory.
+    constexpr double kAllowedGrowth = 1.05;
+    if (now.residentKilobytes > marked.residentKilobytes * kAllowedGrowth)
+        throw Failure("the process has grown");
+#endif
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ protected:
             {"name": "strike", "duration": 0.2, "events": [{"t": 0, "name": "a"}, {"t": 0.01, "name": "b"}, {"t": 0.2, "name": "c"}]},
             {"name": "idle", "duration": 0.1, "loop": true, "events": [{"t": 0.05, "name": "tick"}]}]}]})");
     }
+    ~ArmatureTest() override { ArmatureCache::instance().remove("blow.json"); }
     Armature* playing(const std::string& movement) {
         Armature* armature = scene().add(Armature::create("blow", "blow.json"));
         armature->setOnFrameEvent([this](const std::string& name) { events.push_back(name); });
