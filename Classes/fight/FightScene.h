@@ -1,18 +1,92 @@
 #pragma once
 
-#include "Unbuilt.h"
 #include "account/StoryScene.h"
+#include "fight/BattleScene.h"
+#include "fight/FightKind.h"
 
 namespace tarno {
 
-class FightScene {
+class AutoFightReceiveInfo;
+class BattlefieldHand;
+class FightJieSuanBean;
+class MissionConfig;
+
+/// The scene of every battle but the world boss's. A report is replayed; a set-up is fought out here, with
+/// skills cast by hand, and its result goes to the server.
+class FightScene : public BattleScene, public OnStoryListener {
+    CREATABLE(FightScene);
+
 public:
-    static Scene* scene(FightKind kind, int, FightReceiveInfo*, SimpleGameResManager*) {
-        return kind == FightKind::Prologue ? StoryScene::scene() : unbuiltScene();
-    }
-    static Scene* scene(FightKind, int, AutoFightReceiveInfo*, SimpleGameResManager*) {
-        return unbuiltScene();
-    }
+    /// `number` is the mission of a campaign fight.
+    static Scene* scene(FightKind kind, int number, FightReceiveInfo* report, SimpleGameResManager* resources);
+    static Scene* scene(FightKind kind, int number, AutoFightReceiveInfo* setup,
+                        SimpleGameResManager* resources);
+    FightScene(FightKind kind, int number, FightReceiveInfo* report, AutoFightReceiveInfo* setup,
+               SimpleGameResManager* resources);
+    ~FightScene() override;
+
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    GuideWindow getScreenId() const override { return GuideWindow::Fight; }
+    void leaveForHub() override;
+
+    void onFightHeroChange(FightHero* hero) override;
+    void onFightEnd() override;
+    void onStoryEnd(StoryView* page) override;
+    bool isGuideCanStart(Guide* step) override;
+    void onGuideStart(Guide* step) override;
+    void onGuideFinish(Guide* step) override;
+
+    /// Casts the skill of the first living hero, whatever its rage.
+    void clickHeroSkill();
+
+private:
+    // The battle.
+    void initView() override;
+    std::string backdrop() const;
+    /// False when the report or set-up cannot be played.
+    bool initBattleData();
+    void refreshBattleView();
+    void beginStory();
+    void beginPrologue();
+    void showPrintDes(int pageId);
+    void playDialogue(const std::vector<int>& lines, std::function<void()> onEnd);
+    void onDialogueEnd() { scheduleStart(); }
+    /// Null in a replay.
+    BattlefieldHand* handBattle() const;
+
+    // Casting by hand.
+    void addRagePortraits();
+    void refreshLuQi(const FightHero& hero);
+    void onHeroTxClick(Widget& portrait);
+    void offerGuide();
+
+    // The end.
+    void takeResult();
+    void sendResult();
+    void onResultAccepted();
+    void beginGuideReplay();
+    void doSkipAfterFightEnd();
+    void testShowFightAftDialogue();
+    void showRaidPopJieSuanDialog();
+    void dialogCallback(bool toHub);
+    void failDialogCallback();
+    void fightAgain();
+    void goBack() override;
+    /// A blank row for a mission that the table lacks.
+    const MissionConfig& mission() const;
+    bool isFirstWin() const;
+
+    FightKind kind_;
+    int number_;
+    RefPtr<AutoFightReceiveInfo> setup_;
+    /// Null until the battle has ended.
+    RefPtr<FightJieSuanBean> result_;
+    bool victory_ = false;
+    /// The tutorial may still turn the finished battle into its scripted rescue.
+    bool rescueOffered_ = false;
+    bool guideReplay_ = false;
+    bool replayAfterDefeat_ = false;
 };
 
 }  // namespace tarno

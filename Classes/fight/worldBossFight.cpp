@@ -1,0 +1,56 @@
+#include "fight/worldBossFight.h"
+
+#include "LoadingScene.h"
+#include "engine/anim/ArmatureData.h"
+#include "fight/BattlefieldAuto.h"
+#include "fight/PKConstant.h"
+#include "fight/rules/Reports.h"
+#include "kit/Screen.h"
+#include "message/FightMessages.h"
+
+namespace tarno {
+
+worldBossFight::~worldBossFight() {
+    MyLog::d("destruct worldBossFight ");
+}
+
+void worldBossFight::initData() {
+    ArmatureCache::instance().addFile(PKConstant::kBossArmatureFile);
+}
+
+void worldBossFight::initView() {
+    buildView("scene/worldBoss_bg.png", "worldBossFight.csb");
+    if (!report_ || !Reports::isPlayable(*report_)) return;
+    stage(BattlefieldAuto::create(this, *report_, true));
+    scheduleStart();
+}
+
+void worldBossFight::onEnterTransitionDidFinish() {
+    BattleScene::onEnterTransitionDidFinish();
+    music().playPveBgMusic();
+}
+
+void worldBossFight::onExit() {
+    BattleScene::onExit();
+    ArmatureCache::instance().removeFile(PKConstant::kBossArmatureFile);
+}
+
+void worldBossFight::onFightHeroChange(FightHero* hero) {
+    if (!getBattlefield()->isFinish() && hero->getTeamType() == Team::Enemy) moveHealthBar(Team::Enemy);
+}
+
+void worldBossFight::onFightEnd() {
+    cleanUpBattle();
+    goBack();
+}
+
+void worldBossFight::skipPk() {
+    if (skipBattle()) goBack();
+}
+
+void worldBossFight::goBack() {
+    music().playMainBgMusic();
+    goTo(LoadingScene::sceneFromFightScene(FightKind::WorldBoss, {}, LoadingView::ProgressBar));
+}
+
+}  // namespace tarno
