@@ -10,10 +10,9 @@
 #include "analytics/TalkingDataHelper.h"
 #include "bridge/MyJni.h"
 #include "engine/anim/Armature.h"
+#include "fight/rules/ScriptedFights.h"
 #include "guide/GuideMap.h"
 #include "kit/Screen.h"
-#include "message/FightMessages.h"
-#include "message/ServerMessageParser.h"
 #include "service/http/HttpService.h"
 #include "social/gonggaoDlg.h"
 #include "ui/AnimationUtils.h"
@@ -30,7 +29,6 @@ constexpr std::string_view kServerNamePoll = "serverName";
 constexpr int kLongestEntry = 12;
 constexpr int kAnnouncementsTag = 19;
 constexpr int kGlintTag = 1000;
-constexpr int kPrologueRow = 1;
 constexpr int kPrologueMission = 11;
 
 /// The account scene's pictures and animations.
@@ -64,12 +62,9 @@ void reportSignIn() {
 /// The scripted battle that a new account opens with; if its script cannot be read, the story that follows
 /// it.
 Scene* prologueScene() {
-    const MoniConfig* script = tables().getMoniFightDictionary().get(kPrologueRow);
-    if (!script) return StoryScene::scene();
-    StrMessageData fields(TextUtils::split(script->getValue(), ConfigConstant::S_SPLIT_STR));
-    auto* report = ServerMessageParser::fight(fields)->as<FightReceiveInfo>();
+    const RefPtr<FightReceiveInfo> report = reportOf(ScriptedFight::Prologue);
     if (!report) return StoryScene::scene();
-    return LoadingScene::sceneForFightScene(FightKind::Prologue, kPrologueMission, report,
+    return LoadingScene::sceneForFightScene(FightKind::Prologue, kPrologueMission, report.get(),
                                             LoadingView::ProgressBar);
 }
 

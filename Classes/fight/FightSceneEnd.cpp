@@ -7,7 +7,7 @@
 #include "fight/FightScene.h"
 #include "fight/result/FailDialog.h"
 #include "fight/result/VictoryDialog.h"
-#include "fight/rules/Reports.h"
+#include "fight/rules/ScriptedFights.h"
 #include "guide/GuideHelper.h"
 #include "kit/Screen.h"
 #include "message/FightMessages.h"
@@ -22,7 +22,6 @@ enum : int { CastSkill = 115, Rescue = 172 };
 
 /// The tutorial follows this mission's battle with a scripted one, which counts as a perfect win.
 constexpr int kRescueMission = 26;
-constexpr int kRescueScript = 2;
 /// A step that follows a skipped one starts a few frames after the window has reported itself.
 constexpr float kRescueGraceSeconds = 0.3f;
 constexpr int kClosingPage = 5;
@@ -103,7 +102,7 @@ void FightScene::onGuideFinish(Guide* step) {
 
 void FightScene::beginGuideReplay() {
     rescueOffered_ = false;
-    report_ = Reports::scripted(kRescueScript);
+    report_ = reportOf(ScriptedFight::Rescue);
     if (!report_) return doSkipAfterFightEnd();
     guideReplay_ = true;
     initBattleData();

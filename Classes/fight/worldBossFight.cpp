@@ -15,7 +15,7 @@ worldBossFight::~worldBossFight() {
 }
 
 void worldBossFight::initData() {
-    ArmatureCache::instance().addFile(PKConstant::kBossArmatureFile);
+    ArmatureCache::instance().load(PKConstant::kBossArmatureFile);
 }
 
 void worldBossFight::initView() {
@@ -32,7 +32,7 @@ void worldBossFight::onEnterTransitionDidFinish() {
 
 void worldBossFight::onExit() {
     BattleScene::onExit();
-    ArmatureCache::instance().removeFile(PKConstant::kBossArmatureFile);
+    ArmatureCache::instance().remove(PKConstant::kBossArmatureFile);
 }
 
 void worldBossFight::onFightHeroChange(FightHero* hero) {

@@ -7,7 +7,7 @@ namespace tarno {
 class RaidScene {
 public:
     static Scene* scene() { return unbuiltScene(); }
-    static Scene* scene(int) { return unbuiltScene(); }
+    static Scene* scene(int, bool = false) { return unbuiltScene(); }
 };
 
 }  // namespace tarno

@@ -25,7 +25,7 @@ void centreRow(Node& panel, const std::vector<Node*>& row) {
     if (row.empty()) return;
     const Rect first = row.front()->getWorldBox();
     const Rect last = row.back()->getWorldBox();
-    const float middle = (first.origin.x + last.origin.x + last.size.width) / 2;
+    const float middle = (first.x + last.right()) / 2;
     panel.setPositionX(panel.getPositionX() + kScreenCenter.x - middle);
 }
 
@@ -167,11 +167,6 @@ void VictoryDialog::showHeroes() {
         roll_->setListener(this);
         roll_->startRoll();
     });
-}
-
-void VictoryDialog::scrollEnd(DightRollEffect*) {
-    notifyExpChange(drop_->getExp());
-    showDrops();
 }
 
 void VictoryDialog::notifyExpChange(int shownExp) {

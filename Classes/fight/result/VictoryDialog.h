@@ -38,7 +38,7 @@ private:
     void showStar(int index);
     void showHeroes();
     void scrollNotify(DightRollEffect*, int, int value) override { notifyExpChange(value); }
-    void scrollEnd(DightRollEffect*) override;
+    void scrollEnd(DightRollEffect*) override { showDrops(); }
     void notifyExpChange(int shownExp);
     void showDrops();
     void showButton();
