@@ -18,7 +18,8 @@ class FightScene : public BattleScene, public OnStoryListener {
 
 public:
     /// `number` is the mission of a campaign fight.
-    static Scene* scene(FightKind kind, int number, FightReceiveInfo* report, SimpleGameResManager* resources);
+    static Scene* scene(FightKind kind, int number, FightReceiveInfo* report,
+                        SimpleGameResManager* resources);
     static Scene* scene(FightKind kind, int number, AutoFightReceiveInfo* setup,
                         SimpleGameResManager* resources);
     FightScene(FightKind kind, int number, FightReceiveInfo* report, AutoFightReceiveInfo* setup,

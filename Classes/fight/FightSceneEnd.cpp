@@ -122,7 +122,9 @@ void FightScene::goBack() {
             showPrintDes(kClosingPage);
             return widgetIn(*this, "skipButton").setShown(false);
         case FightKind::Arena: outcome = won; break;
-        case FightKind::Escort: outcome = won && report_->getDropInfo() ? report_->getDropInfo()->getExp() : 0; break;
+        case FightKind::Escort:
+            outcome = won && report_->getDropInfo() ? report_->getDropInfo()->getExp() : 0;
+            break;
         default: break;
     }
     goTo(LoadingScene::sceneFromFightScene(kind_, std::move(outcome), LoadingView::ProgressBar));
@@ -152,7 +154,7 @@ void FightScene::showRaidPopJieSuanDialog() {
 }
 
 void FightScene::leaveForHub() {
-    result_ && victory_ ? dialogCallback(true) : BattleScene::leaveForHub();
+    result_&& victory_ ? dialogCallback(true) : BattleScene::leaveForHub();
 }
 
 void FightScene::dialogCallback(bool toHub) {

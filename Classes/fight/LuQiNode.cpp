@@ -36,7 +36,8 @@ LuQiNode::LuQiNode(const Fighter* fighter) {
     auto* fill = VogGraySprite::create("pk/pk_luqitiao_progress.png");
     fill->setGray(false);
     greyable_.push_back(fill);
-    const int percent = Tools::getPercentProgress(std::floor(fighter->getLuQiZhi()), fighter->getTotalLuQiZhi());
+    const int percent =
+        Tools::getPercentProgress(std::floor(fighter->getLuQiZhi()), fighter->getTotalLuQiZhi());
     bar_ = add(CustomProgressTimer::create(fill, percent), kBarPlace);
 
     tapStar_ = add(Sprite::create(), kPortraitPlace + Vec2{4, 0});
@@ -81,7 +82,8 @@ bool LuQiNode::isLuqiQuangShow() const {
 void LuQiNode::showClickAnim() {
     if (dead_) return;
     tapStar_->stopAllActions();
-    tapStar_->runAction(act::sequence({act::show(), animation("xing", kStarFrames)->playOnce(), act::hide()}));
+    tapStar_->runAction(
+        act::sequence({act::show(), animation("xing", kStarFrames)->playOnce(), act::hide()}));
 }
 
 void LuQiNode::changeGray() {

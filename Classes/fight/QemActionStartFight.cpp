@@ -59,11 +59,10 @@ void QemActionStartFight::addSword(float side) {
     sword->setPosition(kScreenCenter + Vec2{100 * side, -100});
     sword->setScaleX(side);
     sword->setOpacity(kFaintSword);
-    sword->runAction(sequence({moveTo(beats(1), kScreenCenter), fadeTo(0, 255),
-                               moveBy(beats(3), {6 * side, -6 * side}), delay(beats(20)),
-                               scaleTo(beats(4), 2.3f * side, 2.3f),
-                               spawn({dim(beats(3), 0, -1), scaleTo(beats(3), 3.68f * side, 3.68f)}),
-                               delay(beats(1)), hide()}));
+    sword->runAction(sequence(
+        {moveTo(beats(1), kScreenCenter), fadeTo(0, 255), moveBy(beats(3), {6 * side, -6 * side}),
+         delay(beats(20)), scaleTo(beats(4), 2.3f * side, 2.3f),
+         spawn({dim(beats(3), 0, -1), scaleTo(beats(3), 3.68f * side, 3.68f)}), delay(beats(1)), hide()}));
 }
 
 void QemActionStartFight::addSpark() {

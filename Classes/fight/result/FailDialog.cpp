@@ -26,8 +26,8 @@ void FailDialog::initView() {
     Widget& title = widget("titlePanel");
     title.setPositionY(title.getPositionY() - kTitleRise);
     widget("logoImageView")
-        .runAction(sequence(
-            {scaleTo(0, 0.3f), scaleTo(beats(5), 1.2f), scaleTo(beats(5), 1), call([this] { showCloud(); })}));
+        .runAction(sequence({scaleTo(0, 0.3f), scaleTo(beats(5), 1.2f), scaleTo(beats(5), 1),
+                             call([this] { showCloud(); })}));
     music().playFightFaildEffect();
 }
 
@@ -55,8 +55,8 @@ void FailDialog::showStorm() {
     rain->setAnchor(anchors::kCenter);
     rain->setOnComplete([rain](const std::string&) { rain->play("rainAnim"); });
     rain->play("lightningAnim");
-    title.runAction(
-        sequence({delay(beats(20)), makeTitleRise(kTitleRise, kRisenTitleScale), call([this] { showHint(); })}));
+    title.runAction(sequence(
+        {delay(beats(20)), makeTitleRise(kTitleRise, kRisenTitleScale), call([this] { showHint(); })}));
 }
 
 void FailDialog::showHint() {

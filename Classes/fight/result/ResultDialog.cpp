@@ -31,10 +31,10 @@ void ResultDialog::slideIn(const std::vector<Node*>& nodes, float distance, std:
     float wait = 0;
     for (Node* node : nodes) {
         node->setFadesChildren(true);
-        node->runAction(
-            sequence({hide(), delay(wait), show(), moveBy(0, {-distance, 0}),
-                      eased(spawn({fadeIn(beats(12)), moveBy(beats(12), {distance, 0})}), ease::exponentialOut),
-                      node == nodes.back() ? call(next) : delay(0)}));
+        node->runAction(sequence(
+            {hide(), delay(wait), show(), moveBy(0, {-distance, 0}),
+             eased(spawn({fadeIn(beats(12)), moveBy(beats(12), {distance, 0})}), ease::exponentialOut),
+             node == nodes.back() ? call(next) : delay(0)}));
         wait += beats(3);
     }
 }

@@ -41,7 +41,7 @@ void clipExpBar(Widget& card) {
 }  // namespace
 
 void VictoryDialog::initData() {
-    drop_ = bean_->getDropInfo() ? bean_->getDropInfo() : makeRef<DropInfo>();
+    drop_ = bean_->getDropInfo() ? bean_->getDropInfo() : DropInfo::create();
     std::map<int, HeroInfo*> byStation;
     for (const auto& fighter : bean_->getHeroArr()) {
         if (fighter->getTeamType() != Team::Player) continue;
@@ -137,8 +137,8 @@ void VictoryDialog::showTitle() {
     title.setPositionY(title.getPositionY() - kTitleRise);
     for (const char* star : kStars) widget(star).setVisible(false);
     widget("logoImageView")
-        .runAction(sequence({scaleTo(0, 2), scaleTo(beats(5), 1), scaleTo(beats(2), 1.2f), scaleTo(beats(2), 1),
-                             delay(beats(6)), call([this] { showStar(0); })}));
+        .runAction(sequence({scaleTo(0, 2), scaleTo(beats(5), 1), scaleTo(beats(2), 1.2f),
+                             scaleTo(beats(2), 1), delay(beats(6)), call([this] { showStar(0); })}));
     Widget& halo = widget("guanghuanImageView");
     halo.runAction(sequence({hide(), delay(beats(3)), show(), scaleTo(0, 0.4f), scaleTo(beats(6), 1)}));
     spinForever(halo, kHaloTurnSeconds);
@@ -152,8 +152,8 @@ void VictoryDialog::showStar(int index) {
                                  call([this, index] { showStar(index + 1); })}));
     } else {
         widget("titleImageView")
-            .runAction(sequence(
-                {delay(beats(8)), makeTitleRise(kTitleRise, kRisenTitleScale), call([this] { showHeroes(); })}));
+            .runAction(sequence({delay(beats(8)), makeTitleRise(kTitleRise, kRisenTitleScale),
+                                 call([this] { showHeroes(); })}));
     }
 }
 
@@ -195,11 +195,11 @@ void VictoryDialog::showDrops() {
 void VictoryDialog::showButton() {
     Widget& button = widget("lingquButton");
     button.setEnabled(true);
-    button.runAction(sequence({delay(beats(1)), show(), fadeIn(beats(2)), call([this, &button] {
-                                   endAnimation();
-                                   button.runAction(
-                                       forever(sequence({scaleTo(beats(10), 1.1f), scaleTo(beats(10), 1)})));
-                               })}));
+    button.runAction(
+        sequence({delay(beats(1)), show(), fadeIn(beats(2)), call([this, &button] {
+                      endAnimation();
+                      button.runAction(forever(sequence({scaleTo(beats(10), 1.1f), scaleTo(beats(10), 1)})));
+                  })}));
 }
 
 void VictoryDialog::skipAnim() {
@@ -214,7 +214,8 @@ void VictoryDialog::skipAnim() {
         settle(*node, true);
         node->setPosition(home);
     }
-    for (const char* name : {"logoImageView", "heroPanel", "dropPanel", "lingquButton"}) settle(widget(name), true);
+    for (const char* name : {"logoImageView", "heroPanel", "dropPanel", "lingquButton"})
+        settle(widget(name), true);
     for (int index = 0; index < FightJieSuanBean::kMostStars; ++index)
         settle(widget(kStars[index]), index < bean_->getStarNum());
     widget("titleImageView").setScale(kRisenTitleScale);

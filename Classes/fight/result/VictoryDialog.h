@@ -7,7 +7,8 @@ namespace tarno {
 
 class HeroInfo;
 
-/// Shows a won battle's stars and spoils, and credits them: gold and items at once, experience as it rolls up.
+/// Shows a won battle's stars and spoils, and credits them: gold and items at once, experience as it rolls
+/// up.
 class VictoryDialog : public ResultDialog, private OnDightRollListener {
     CREATABLE(VictoryDialog);
 
