@@ -1,12 +1,54 @@
 #pragma once
 
-#include "Unbuilt.h"
+#include "hero/bag/ItemPopups.h"
+#include "user/UserManager.h"
 
 namespace tarno {
 
-class RenWuScene {
+class BagPages;
+class HeroList;
+
+/// The heroes, what the selected one wears and can do, and the bag.
+class RenWuScene : public TopLayer, public OnUserListener {
+    CREATABLE(RenWuScene);
+
 public:
-    static Scene* scene(HeroInfo*) { return unbuiltScene(); }
+    /// Opens on this hero; for null, on the role.
+    static Scene* scene(HeroInfo* hero) { return Scene::with(create(hero)); }
+    explicit RenWuScene(HeroInfo* hero) : firstHero_(hero) {}
+
+    void onEnterTransitionDidFinish() override;
+    void onFunctionComplete(UserInfo* user, ResponseResult* result) override;
+    Node* getCustomGuideUI(Guide* step) override;
+
+    /// The caption and the figure of a change in fighting power, centred together.
+    static Node* makeZhanLiChangeHintNode(int delta);
+
+private:
+    void initView() override;
+    void initFunction() override;
+    HeroInfo& selectedHero() const;
+
+    void refreshAll();
+    void refreshSelectHero();
+    void showFigure(const HeroInfo& hero);
+    void showEquipment(const HeroInfo& hero);
+    void showSkill(const HeroInfo& hero);
+
+    void openAttributes();
+    void openSkill();
+    void openWorn(int slot);
+    void openBagSlot(int index);
+    void openItem(Item& item, bool worn);
+    void itemOperaCallback(Item& item, bool worn, ItemOperation operation, int value);
+    void skillUpgradeCallback();
+    void offerSlots(int total);
+    void equipBest();
+    void oneKeyZhengLi();
+
+    RefPtr<HeroInfo> firstHero_;
+    HeroList* heroes_ = nullptr;
+    BagPages* bag_ = nullptr;
 };
 
 }  // namespace tarno

@@ -14,9 +14,9 @@
 #include "analytics/DataEyeHelper.h"
 #include "data/OpenLevel.h"
 #include "dialog/RolePtomoteDlg.h"
-#include "hero/FormationScene.h"
-#include "hero/LianHua.h"
-#include "hero/QiangHua.h"
+#include "hero/formation/FormationScene.h"
+#include "hero/furnace/LianHua.h"
+#include "hero/forge/QiangHua.h"
 #include "hero/RenWuScene.h"
 #include "hub/GameSettingLayer.h"
 #include "hub/OptionBar.h"
@@ -113,7 +113,7 @@ void MainScene::wireScreenButtons() {
     onGuidedTap("formationButton", [] { goTo(FormationScene::scene()); });
     onGuidedTap("mapButton", [] { goTo(LoadingScene::sceneToMapScene({}, LoadingView::ProgressBar)); });
     onGuidedTap("lianhuaButton", [] { goTo(LianHua::scene()); });
-    onGuidedTap("strongButton", [] { goTo(QiangHua::scene(1, 1, 0, -1)); });
+    onGuidedTap("strongButton", [] { goTo(QiangHua::scene(QiangHua::From::Hub, QiangHua::Tab::Hero)); });
     onTap("friendButton", [] { goTo(FriendScene::scene()); });
     onTap("tianbangButton", [] { goTo(PhbScene::scene()); });
     onTap("zhuoyao_btn", [] { goTo(ZhuoYao::scene()); });

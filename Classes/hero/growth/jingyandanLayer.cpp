@@ -1,0 +1,210 @@
+#include "hero/growth/jingyandanLayer.h"
+
+#include "engine/ui/ScrollPanel.h"
+#include "hero/HeroViews.h"
+#include "kit/Screen.h"
+#include "user/AppUtils.h"
+
+namespace tarno {
+namespace {
+
+constexpr float kFirstDelayMs = 60;
+constexpr float kRepeatDelayMs = 300;
+constexpr float kMsPerSecond = 1000;
+
+constexpr int kColumns = 2;
+constexpr int kRowsOnShow = 3;
+constexpr float kLeftCellX = 15;
+constexpr float kRightCellGap = 40;
+constexpr int kEffectZ = 10;
+constexpr int kBadgeZ = 11;
+constexpr int kCountTag = 21;
+
+int64_t totalExp(const HeroInfo& hero) {
+    return hero.totalExpAtLevel(hero.level) + hero.getExp();
+}
+
+/// Counts up again from the first level, which stays right whatever the hero has eaten since.
+void takeExpBack(HeroInfo& hero, int64_t exp) {
+    const int left = clampToInt(std::max<int64_t>(0, totalExp(hero) - exp));
+    hero.level = 1;
+    hero.setExp(0);
+    ConfigUtils::upgradeHero(&hero, left);
+}
+
+float progressOf(const HeroInfo& hero) {
+    return UIUtils::getHeroExpProgressFloat(&hero) / 100;
+}
+
+/// Adds a picture that plays an action and is gone.
+ImageView* addEffect(Widget& cell, const char* name, const char* picture, Vec2 place, Action* action) {
+    ImageView* effect = cell.add(ImageView::create(picture), place, kEffectZ);
+    effect->setName(name);
+    effect->runAction(act::sequence({action, act::removeSelf()}));
+    return effect;
+}
+
+void addGlow(Widget& cell, const char* name, Vec2 place, float riseSeconds) {
+    Action* flash = act::sequence({act::fadeIn(riseSeconds), act::fadeOut(0.2f)});
+    addEffect(cell, name, "renwu/pic_green.png", place, flash)->setOpacity(0);
+}
+
+void addCount(Widget& cell, int count) {
+    constexpr char kTimes = '/';
+    cell.removeChildByTag(kCountTag);
+    AtlasLabel* label =
+        AtlasLabel::create(formatText("%c%d", kTimes, count), "renwu/renwu_pic_number.png", Size{15, 17}, kTimes);
+    cell.add(label, widgetIn(cell, "exp_bg").getPosition() + Vec2{40, 20}, 2)->setTag(kCountTag);
+    label->runAction(act::sequence({act::fadeOut(0.6f), act::removeSelf()}));
+}
+
+}  // namespace
+
+jingyandanLayer::jingyandanLayer(const Item* pill) : pillId_(pill->getId()), pillKey_(pill->getKey()) {}
+
+void jingyandanLayer::initView() {
+    loadLayout("jingyandan.csb");
+    listHeroes();
+    followPlayer(*this, [this] {
+        showReward(*this, {"pillFrame", "pillIcon", "pillName"}, pillId_);
+        setText("pillCount", userManager().getNormalItemNum(pillId_));
+    });
+    onGuidedTap("btn_close", [this] { leave(); });
+    setGuideWindow(GuideWindow::ExpPills);
+    scheduleUpdate();
+    popIn();
+}
+
+void jingyandanLayer::listHeroes() {
+    RefVector<HeroInfo> heroes = sortedHeroes(AppUtils::sortRenWuHero);
+    std::erase(heroes, &role());
+    setShown("noHeroes", heroes.empty());
+
+    auto& list = widget<ScrollPanel>("hero_panel");
+    Widget& model = widget("item_panel");
+    const Size size = model.getSize();
+    const int count = static_cast<int>(heroes.size());
+    const int rows = std::max(kRowsOnShow, (count + 1) / kColumns);
+    list.setInnerSize({kColumns * size.width, rows * size.height});
+    Panel* row = nullptr;
+    for (int index = 0; index < count; ++index) {
+        const bool startsRow = index % kColumns == 0;
+        if (startsRow) {
+            row = list.add(Panel::create(Size{kColumns * size.width, size.height}),
+                           {0, size.height * (rows - 1 - index / kColumns)});
+            row->setName(formatText("heroItemCell%d", index / kColumns));
+        }
+        Widget* cell = row->add(model.clone(), {startsRow ? kLeftCellX : size.width + kRightCellGap, 0});
+        cell->setName(formatText("heroitem_%d", index));
+        fillCell(*cell, *heroes[index]);
+    }
+    model.removeFromParent();
+}
+
+void jingyandanLayer::fillCell(Widget& cell, HeroInfo& hero) {
+    cells_[hero.getHeroId()] = &cell;
+    showPortrait(cell, {"img_quality", "img_heroicon", "label_name"}, hero);
+    showImage(cell, "img_hero_type", FileUtils::generateHeroTypeImgPath(heroRow(hero).getType()));
+    if (UserInfoUtils::isHeroInTeam(hero.getHeroId())) {
+        cell.add(ImageView::create("renwu/renwu_shangzheng.png"),
+                 widgetIn(cell, "img_heroicon").getPosition() + Vec2{-20, 20}, kBadgeZ);
+    }
+    showProgress(hero);
+    widgetIn(cell, "panel_txclick").setOnTouch([this, hero = RefPtr(&hero)](Widget&, TouchEvent event) {
+        onPortraitTouch(*hero, event);
+    });
+}
+
+void jingyandanLayer::showProgress(const HeroInfo& hero) {
+    Widget& cell = *cells_.at(hero.getHeroId());
+    showText(cell, "label_lv", levelText(hero.level));
+    Widget& bar = widgetIn(cell, "progress_exp");
+    bar.stopAllActions();
+    bar.setScaleX(progressOf(hero));
+}
+
+void jingyandanLayer::onPortraitTouch(HeroInfo& hero, TouchEvent event) {
+    switch (event) {
+        case TouchEvent::Began:
+            startAddExp(hero);
+            return music().playBtnSoundEffect();
+        case TouchEvent::Moved: return;
+        case TouchEvent::Ended:
+            if (hold_.hero && hold_.batches == 0) dealAddExp(1);
+            resetAddExp();
+            return notifyGuide();
+        case TouchEvent::Cancelled: return resetAddExp();
+    }
+}
+
+void jingyandanLayer::update(float seconds) {
+    if (!hold_.adding) return;
+    hold_.milliseconds += seconds * kMsPerSecond;
+    const float delay = hold_.batches == 0 ? kFirstDelayMs : kRepeatDelayMs;
+    if (hold_.milliseconds < delay) return;
+    hold_.milliseconds -= delay;
+    ++hold_.batches;
+    hold_.adding = dealAddExp(hold_.batches * hold_.batches);
+}
+
+bool jingyandanLayer::dealAddExp(int most) {
+    HeroInfo& hero = *hold_.hero;
+    const int held = userManager().getNormalItemNum(pillId_);
+    const int perPill = UserInfoUtils::getExpFromConfig(pillId_);
+    const int64_t need = hero.totalExpAtLevel(role().level) - totalExp(hero);
+    const int count = perPill > 0 ? clampToInt(std::min<int64_t>({held, most, need / perPill})) : 0;
+    if (count <= 0) {
+        toast(held == 0 ? Text::NoPills : Text::HeroLevelCapped);
+        return false;
+    }
+    const int oldLevel = hero.level;
+    hold_.total += count;
+    hero.upgradeHero(count * perPill);
+    userManager().itemNumChange(pillId_, -count);
+    userManager().sendItemChangeMessage();
+    updateView(hero, count, hero.level > oldLevel);
+    return true;
+}
+
+void jingyandanLayer::updateView(const HeroInfo& hero, int count, bool levelGained) {
+    Widget& cell = *cells_.at(hero.getHeroId());
+    for (const char* name : {"img_green", "img_lvup"}) {
+        if (Node* former = cell.findByName(name)) former->removeFromParent();
+    }
+    const Vec2 frame = widgetIn(cell, "img_quality").getPosition();
+    Widget& bar = widgetIn(cell, "progress_exp");
+    bar.stopAllActions();
+    bar.runAction(act::scaleTo(levelGained ? 0.2f : 0.1f, progressOf(hero), 1));
+    addCount(cell, count);
+    if (!levelGained) return addGlow(cell, "img_green", frame, 0.3f);
+
+    bar.setScaleX(0);
+    showText(cell, "label_lv", levelText(hero.level));
+    addGlow(cell, "img_yell", frame + Vec2{2, -2}, 0.5f);
+    addEffect(cell, "img_lvup", "common/common_level_up.png", frame + Vec2{0, 25}, act::jumpBy(0.5f, {0, 5}, 5, 2))
+        ->setScale(0.6f);
+}
+
+void jingyandanLayer::resetAddExp() {
+    const Hold hold = std::exchange(hold_, {});
+    if (hold.total == 0) return;
+    send(ServerMessageSender::sendEatJingyandan, hold.total, pillId_, hold.hero->getHeroId())
+        .undo([hold, id = pillId_, key = pillKey_] {
+            takeExpBack(*hold.hero, int64_t{hold.total} * UserInfoUtils::getExpFromConfig(id));
+            creditReward(id, hold.total, key);
+        })
+        .otherwise([this, hero = hold.hero] { showProgress(*hero); });
+}
+
+void jingyandanLayer::onExit() {
+    resetAddExp();
+    BaseLayer::onExit();
+}
+
+void jingyandanLayer::leave() {
+    removeMe();
+    TopLayer* screen = TopLayer::sCurrTopLayer;
+    if (screen && screen->getScreenId() == GuideWindow::Heroes) screen->showGuide();
+}
+
+}  // namespace tarno
