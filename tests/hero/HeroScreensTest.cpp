@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "data/HeroCosts.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/ScrollPanel.h"
+#include "guide/GuideUI.h"
+#include "hero/RenWuScene.h"
+#include "hero/bag/HeChengDialog.h"
+#include "hero/forge/QiangHua.h"
+#include "hero/furnace/FurnaceDialogs.h"
+#include "hero/growth/jingyandanLayer.h"
+#include "kit/Screen.h"
+#include "res/ResSingleton.h"
+#include "tests/support/Stage.h"
+
+namespace {
+using namespace tarno;
+
+constexpr int kIronSword = 211001;
+constexpr int kStrawHat = 211002;
+
+class HeroScreens : public support::Stage {
+protected:
+    HeroScreens() {
+        tables().load();
+        userManager().setUserInfo(makeRef<UserInfo>());
+        player().setPackageNum(100);
+        role().setRoleId(1);
+        role().setSkillId(role().getHeroInfoConfig()->getSkillId());
+        role().level = 20;
+        UISingleton::getInstance()->setRenWuWidget(readLayout("renwu.csb"));
+        UISingleton::getInstance()->setPagePanelWidget(readLayout("beibaoItemPanel.csb"));
+    }
+
+    /// The table has too few heroes, so each is a copy of a row under an id of its own.
+    static void recruit(int count) {
+        auto rows = tables().getAllHerosDictionary();
+        const auto models = rows.values();
+        for (int id = 1; id <= count; ++id) {
+            rows.set(id, makeRef<HeroInfoConfig>(*models[id % 25]));
+            HeroInfo* hero = HeroInfo::create();
+            hero->setHeroId(id);
+            hero->setSkillId(rows.get(id)->getSkillId());
+            hero->level = 1;
+            userManager().addHero(hero);
+        }
+        tables().setAllHerosDictionary(rows);
+    }
+
+    static Item* give(int id, int amount = 1) {
+        Item* item = Item::createById(id, amount, std::to_string(player().getUserItem().size()));
+        userManager().addItemToBackpack(item);
+        return item;
+    }
+
+    static void show(Scene* next) {
+        director().replaceScene(next);
+        run(0.1f);
+    }
+    static std::string text(std::string_view path) { return widgetIn(scene(), path).getText(); }
+    static Vec2 centre(std::string_view path) { return widgetIn(scene(), path).getWorldBox().center(); }
+};
+
+TEST_F(HeroScreens, AFullBagAndSixtyHeroesScrollWithoutReadingOrDecodingAgain) {
+    recruit(60);
+    const auto kinds = tables().getAllItemsDictionary().keys();
+    for (size_t i = 0; player().getUserItem().size() < 100; ++i) give(kinds[i % kinds.size()], 3);
+    int layoutsRead = 0;
+    const Subscription counter = NotificationCenter::instance().observe(kLayoutReadNotice, [&](Ref*) { ++layoutsRead; });
+    show(RenWuScene::scene(nullptr));
+    auto& pages = widgetIn<PageView>(scene(), "beibaoPageView");
+    EXPECT_EQ(pages.getPageCount(), 3);
+
+    const auto sweep = [&](float way) {
+        for (int stroke = 0; stroke < 15; ++stroke) {
+            drag(centre("listPanel") - Vec2{0, 200 * way}, centre("listPanel") + Vec2{0, 200 * way});
+            drag(centre("beibaoPageView"), centre("beibaoPageView") - Vec2{150 * way, 0});
+            run(0.5f);
+        }
+    };
+    sweep(1);
+    EXPECT_EQ(pages.getCurrentPage(), 4);
+    const int decoded = Bitmap::decodeCount();
+    sweep(-1);
+    sweep(1);
+    EXPECT_EQ(Bitmap::decodeCount(), decoded);
+    EXPECT_EQ(layoutsRead, 0);
+
+    tap(widgetIn(scene(), "listPanel").toWorld({45, 30}));
+    EXPECT_EQ(text("heroNameLabel"), player().getUserHeros().get(55)->getName()) << "the last of the list";
+}
+
+TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeapon) {
+    constexpr int kStep = 44;
+    auto steps = tables().getGuideDictionary();
+    steps.set(kStep, makeRef<GuideConfig>());
+    tables().setGuideDictionary(steps);
+    give(kIronSword)->setPositionOrder(99);
+    for (int i = 0; i < 22; ++i) give(kStrawHat)->setPositionOrder(i);
+    RenWuScene* screen = RenWuScene::create(nullptr);
+    show(Scene::with(screen));
+
+    Guide* step = Guide::create();
+    step->setGuideId(kStep);
+    const auto* pointer = dynamic_cast<WidgetGuideUI*>(screen->getCustomGuideUI(step));
+    ASSERT_TRUE(pointer);
+    tap(pointer->getHole().center());
+    EXPECT_EQ(text("itemNameLabel"), "Iron Sword");
+}
+
+TEST_F(HeroScreens, TheForgeOpensOnTheMeantHeroAndSendsNothingAtTheHighestLevel) {
+    recruit(30);
+    HeroInfo* hero = player().getUserHeros().get(27);
+    const RefPtr<Item> sword = give(kIronSword, 1);
+    auto& piece = static_cast<EquipItem&>(*sword);
+    while (HeroCosts::canStrengthen(Quality::White, piece.getValue())) piece.setValue(piece.getValue() + 1);
+    userManager().addWeaponForHero(hero, sword);
+    give(Item::StrengthenStone, 999);
+    player().setGold(9'000'000);
+    show(QiangHua::scene(QiangHua::From::Heroes, QiangHua::Tab::Hero, *hero, sword->getKey()));
+    EXPECT_EQ(text("pieceName"), "Iron Sword");
+
+    const size_t pending = Requests::instance().pendingCount();
+    tap(centre("qianghua_btn"));
+    EXPECT_EQ(Requests::instance().pendingCount(), pending);
+}
+
+TEST_F(HeroScreens, NothingIsComposedWithoutARecipeOrEatenWithoutExperience) {
+    recruit(1);
+    Item* stones = give(Item::StrengthenStone, 5);
+    EXPECT_EQ(HeChengDialog::create(Item::StrengthenStone, true), nullptr);
+    scene().addChild(jingyandanLayer::create(stones));
+    run(0.3f);
+    tap(centre("panel_txclick"));
+    EXPECT_EQ(text("pillCount"), "5");
+    EXPECT_EQ(Requests::instance().pendingCount(), 0);
+}
+
+TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
+    for (const auto& [heroes, places] :
+         {std::pair(0, std::vector<float>{}), {10, {202}}, {11, {182, 217}}, {21, {167, 202, 237}}}) {
+        recruit(heroes);
+        std::vector<float> shown;
+        for (const Node* button : widgetIn(*heroSelect::create(), "page_btn_panel").getChildren()) {
+            if (button->isVisible()) shown.push_back(button->getPositionX());
+        }
+        EXPECT_EQ(shown, places) << heroes << " heroes";
+    }
+}
+
+TEST(BagPrices, SumTheRunOfSlots) {
+    for (const auto& [from, to, gold, yuanbao] :
+         {std::array{20, 21, 2000, 0}, {20, 25, 30000, 0}, {40, 45, 230000, 4}, {45, 46, 52000, 6}}) {
+        EXPECT_EQ(HeroCosts::ofBagSlots(from, to).gold, gold) << from << " to " << to;
+        EXPECT_EQ(HeroCosts::ofBagSlots(from, to).yuanbao, yuanbao) << from << " to " << to;
+    }
+}
+
+}  // namespace
