@@ -12,9 +12,7 @@ class AnimationLoad : public Node, public OnLoadListener {
 public:
     explicit AnimationLoad(std::string file) : file_(std::move(file)) {}
 
-    void whenLoaded(std::function<void()> play) {
-        isLoadResOk_ ? play() : owed_.push_back(std::move(play));
-    }
+    void whenLoaded(std::function<void()> play) { isLoadResOk_ ? play() : owed_.push_back(std::move(play)); }
 
     void onEnter() override {
         Node::onEnter();

@@ -34,8 +34,9 @@ void HeroList::selectHero(int index) {
 }
 
 int HeroList::findHeroPos(const HeroInfo& hero) const {
-    const auto found = std::find_if(heroes_.begin(), heroes_.end(),
-                                    [&](const auto& other) { return other->getHeroId() == hero.getHeroId(); });
+    const auto found = std::find_if(heroes_.begin(), heroes_.end(), [&](const auto& other) {
+        return other->getHeroId() == hero.getHeroId();
+    });
     return found == heroes_.end() ? -1 : static_cast<int>(found - heroes_.begin());
 }
 

@@ -35,13 +35,15 @@ std::string strengthenMark(int level) {
 
 void showBonus(Node& root, const BonusRow& row, std::optional<int> type, int quality, int level) {
     showText(root, row.name, type ? formatText("%s:", ConfigUtils::getAttrTypeLabel(*type)) : "");
-    showText(root, row.value,
-             type ? UIUtils::getPlusShuZiStr(ConfigUtils::getAddAttrByIdAndQuality(quality, *type, level)) : "");
+    showText(
+        root, row.value,
+        type ? UIUtils::getPlusShuZiStr(ConfigUtils::getAddAttrByIdAndQuality(quality, *type, level)) : "");
 }
 
 void showAttributes(Node& root, const HeroInfo& hero) {
-    constexpr const char* kLabels[Attr::kCount]{"hpLevel",      "atkLabel",       "fangyuLabel", "baojiLabel",
-                                                "renxingLabel", "mingzhongLabel", "shanbiLabel", "gedangLabel"};
+    constexpr const char* kLabels[Attr::kCount]{"hpLevel",     "atkLabel",     "fangyuLabel",
+                                                "baojiLabel",  "renxingLabel", "mingzhongLabel",
+                                                "shanbiLabel", "gedangLabel"};
     for (const auto& [type, value] : UserInfoUtils::computeAttrsToHero(&hero))
         showText(root, kLabels[type - Attr::Hp], value);
 }

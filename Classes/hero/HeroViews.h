@@ -9,7 +9,6 @@
 /// What the screens about heroes and equipment show in the same way.
 namespace tarno {
 
-
 class HeroInfo;
 class HeroInfoConfig;
 class ItemConfig;

@@ -27,8 +27,8 @@ constexpr int kStepTapWeapon = 44;
 constexpr int kStepTapPill = 160;
 
 /// The replies after which heroes or bag look different.
-constexpr Msg kChanges[] = {Msg::FeedExpPills, Msg::UnsealArtifact, Msg::UpgradeSkill, Msg::Equip,
-                            Msg::Unequip,      Msg::SellItem,       Msg::BuyBagSlots,  Msg::EquipBest,
+constexpr Msg kChanges[] = {Msg::FeedExpPills, Msg::UnsealArtifact, Msg::UpgradeSkill,     Msg::Equip,
+                            Msg::Unequip,      Msg::SellItem,       Msg::BuyBagSlots,      Msg::EquipBest,
                             Msg::Compose,      Msg::StrengthenOnce, Msg::StrengthenToLimit};
 
 /// Each visit works on a copy of the tree that was read ahead, so none leaves anything behind for the next.
@@ -55,13 +55,15 @@ void RenWuScene::initView() {
     const UISingleton& cache = *UISingleton::getInstance();
     adoptLayout(copyOfCached(cache.getRenWuWidget(), "renwu.csb"));
     followCurrencies(*this, "jingbiPanel/jingbiLabel", "yuanbaoPanel/yuanbaoLabel");
-    bag_ = add(BagPages::create(*getSceneLayout(), copyOfCached(cache.getPagePanelWidget(), "beibaoItemPanel.csb"),
+    bag_ = add(BagPages::create(*getSceneLayout(),
+                                copyOfCached(cache.getPagePanelWidget(), "beibaoItemPanel.csb"),
                                 [this](int index) { openBagSlot(index); }));
 
     const HeroList::Names names{"kuangImageView",    "touxiangImageView",   "LevelLabel",
                                 "duizhangImageView", "shangzhengImageView", "selectImageView"};
     Widget& place = widget("listPanel");
-    heroes_ = place.add(HeroList::create(place, widget("renWuListPanel"), names, [this] { refreshSelectHero(); }));
+    heroes_ =
+        place.add(HeroList::create(place, widget("renWuListPanel"), names, [this] { refreshSelectHero(); }));
     heroes_->selectHero(firstHero_ ? std::max(0, heroes_->findHeroPos(*firstHero_)) : 0);
     heroes_->scrollToSelected();
     refreshAll();
@@ -79,7 +81,8 @@ void RenWuScene::initFunction() {
     for (const char* name : {"shuxingButton", "heroImageView", "roleImageView"})
         onTap(name, [this] { openAttributes(); });
     onGuidedTap("jinengPanel", [this] { openSkill(); });
-    for (const SlotPanel& panel : kSlotPanels) onTap(panel.name, [this, slot = panel.slot] { openWorn(slot); });
+    for (const SlotPanel& panel : kSlotPanels)
+        onTap(panel.name, [this, slot = panel.slot] { openWorn(slot); });
 }
 
 void RenWuScene::onEnterTransitionDidFinish() {
@@ -136,9 +139,11 @@ void RenWuScene::showEquipment(const HeroInfo& hero) {
     for (const SlotPanel& panel : kSlotPanels) {
         Widget& cell = widget(panel.name);
         const EquipItem* piece = hero.getEquipDic().get(panel.slot);
-        for (const char* name : {"itemImageView", "strongNum"}) widgetIn(cell, name).setVisible(piece != nullptr);
+        for (const char* name : {"itemImageView", "strongNum"})
+            widgetIn(cell, name).setVisible(piece != nullptr);
         if (piece) {
-            showItem(cell, {.frame = "itemBgImageView", .icon = "itemImageView", .number = "strongNum"}, *piece);
+            showItem(cell, {.frame = "itemBgImageView", .icon = "itemImageView", .number = "strongNum"},
+                     *piece);
         } else {
             showImage(cell, "itemBgImageView", panel.placeholder);
         }
@@ -205,22 +210,24 @@ void RenWuScene::itemOperaCallback(Item& item, bool worn, ItemOperation operatio
         case ItemOperation::Equipped: return showGuide();
         case ItemOperation::Unequipped: return;
         case ItemOperation::Strengthen:
-            return goTo(QiangHua::scene(QiangHua::From::Heroes, worn ? QiangHua::Tab::Hero : QiangHua::Tab::Bag,
-                                        selectedHero(), item.getKey()));
+            return goTo(QiangHua::scene(QiangHua::From::Heroes,
+                                        worn ? QiangHua::Tab::Hero : QiangHua::Tab::Bag, selectedHero(),
+                                        item.getKey()));
         case ItemOperation::Use: return addChild(jingyandanLayer::create(&item));
     }
 }
 
 void RenWuScene::offerSlots(int total) {
     const int unlocked = player().getPackageNum();
-    askToConfirm(*this, getUnLockHint(HeroCosts::ofBagSlots(unlocked, total), total - unlocked), [this, total] {
-        request(ServerMessageSender::sendBeibaoSizeChangeMessage, total)
-            .apply<BeiBaoSizeChangeReceiveInfo>([](auto& bought) {
-                player().setPackageNum(bought.getGeZiNum());
-                spend(Coin::Gold, bought.getConsumeCoin(), DataEyeConstant::REASON_UNLOCK_PACK);
-                spend(Coin::Yuanbao, bought.getConsumeYuanbao(), DataEyeConstant::REASON_UNLOCK_PACK);
-            });
-    });
+    askToConfirm(
+        *this, getUnLockHint(HeroCosts::ofBagSlots(unlocked, total), total - unlocked), [this, total] {
+            request(ServerMessageSender::sendBeibaoSizeChangeMessage, total)
+                .apply<BeiBaoSizeChangeReceiveInfo>([](auto& bought) {
+                    player().setPackageNum(bought.getGeZiNum());
+                    spend(Coin::Gold, bought.getConsumeCoin(), DataEyeConstant::REASON_UNLOCK_PACK);
+                    spend(Coin::Yuanbao, bought.getConsumeYuanbao(), DataEyeConstant::REASON_UNLOCK_PACK);
+                });
+        });
 }
 
 void RenWuScene::equipBest() {
@@ -255,8 +262,8 @@ Node* RenWuScene::getCustomGuideUI(Guide* step) {
     if (!row) return nullptr;
     const Vec2 marker = UIUtils::computeBoxForUIWidget(slot).center();
     return WidgetGuideUI::create(step, row->getShadeType(), row->getGestureDirection(), row->getShadeInfo(),
-                                 static_cast<int>(marker.x), static_cast<int>(marker.y), row->getGuideRolePos(),
-                                 row->getGuideRoleDirection(), row->getDialogueIds());
+                                 static_cast<int>(marker.x), static_cast<int>(marker.y),
+                                 row->getGuideRolePos(), row->getGuideRoleDirection(), row->getDialogueIds());
 }
 
 Node* RenWuScene::makeZhanLiChangeHintNode(int delta) {

@@ -1,6 +1,6 @@
 """The pieces that the screens about heroes and equipment share."""
 
-from .components import portrait, screen
+from .components import number, portrait, screen
 from .widgets import CX, CY, hidden, image, panel
 
 __all__ = ["SLOT_PANELS", "hero_list_cell", "selection", "terrace_screen"]
@@ -21,8 +21,9 @@ def selection(name, x, y, cell=84):
 
 def hero_list_cell(frame, head, leader, in_team, selected, level=None):
     return panel("renWuListPanel", 0, 0, 91, 84,
-                 portrait(frame, head, 45, 42, level=level, size=76),
+                 portrait(frame, head, 45, 42, size=76),
                  image("shadomPanel", "flat 72x72 opacity=0.35 radius=8", 45, 42),
+                 level and [image("", "plate 54x20", 55, 15), number(level, "", 55, 15, size=15)],
                  selection(selected, 45, 42, 76),
                  image(in_team, "renwu/renwu_shangzheng.png", 18, 69, scale=0.9),
                  image(leader, "medallion 30 icon=crown tone=red", 18, 69))

@@ -15,7 +15,7 @@ def hero(name, x, y, below, above):
                  panel("heroPanel", 0, 0, 0, 0, image("roleImageView", None, 0, 0, anchor=(0.5, 0), w=FIGURE_W, h=FIGURE_H)),
                  image("kuangImageView", "plate 104x22", 0, -10), image("heroType", None, -42, -10, w=22, h=22),
                  number("nameLabel", "", 0, -10, size=15, align="left", fit=78),
-                 image("duizhangImageView", "medallion 28 icon=crown tone=red", -38, 96), above)
+                 image("duizhangImageView", "medallion 28 icon=crown tone=red", -36, 96), above)
 
 
 def station(x, y):

@@ -15,17 +15,18 @@ def yield_row(icon_name, icon, y, *labels):
 
 
 refining = panel("Panel_lianhua", 0, 0, WIDTH, HEIGHT,
-    image("hero_bgbox", "common/common_white_kuang.png", CX, 400), button("add_btn", layers(84, 84, ("sign 44 name=plus", 42, 42)), CX, 400),
-    image("hero_picture", None, CX, 400, w=74, h=74), number("hero_name", "", CX, 458, size=20),
-    image("", "lianhua/caozuotishi.png", CX, 52),
+    image("hero_bgbox", "common/common_white_kuang.png", CX, 418), button("add_btn", layers(84, 84, ("sign 44 name=plus", 42, 42)), CX, 418),
+    image("hero_picture", None, CX, 418, w=74, h=74),
+    image("", "plate 370x32", CX, 48), number("hero_name", "", CX, 48, size=20),
+    image("pickHint", "lianhua/caozuotishi.png", CX, 48),
     notice("Refining Yields", "hero_wenhao_btn",
            yield_row("Image_hunpo_icon", "common/hun_1.png", 312, number("Label_hunpo_num", "", 105, 24, fit=190)),
            yield_row("", "common/xiaohuandan_icon.png", 176, number("Label_xiaohuandan_num", "", 105, 24, fit=190)),
            body_text("Label_shengwang_coin", " "), text_button("lianhua_btn", "Refine", 110, 58, size=(160, 56))))
 
 fusion = panel("Panel_hecheng", 0, 0, WIDTH, HEIGHT,
-    image("", "common/cheng_box.png", CX, 400), image("item_picture", "icon 72 name=dragon-orb opacity=0.5", CX, 400, z=1),
-    image("", "lettering 380x28 size=18 tone=cream text=\"The fire fuses shards into an artifact\"", CX, 52),
+    image("", "common/cheng_box.png", CX, 418), image("item_picture", "icon 72 name=dragon-orb opacity=0.5", CX, 418, z=1),
+    image("", "plate 370x32", CX, 48), body_text("", "The fire fuses shards into an artifact", CX, 48),
     notice("Shards Needed", "fabao_wenhao_btn",
            yield_row("", "lianhua/fabaosuipian.png", 312, number("Label_suipian_1", "", 100, 24, align="right", size=20),
                      number("Label_suipian_2", "", 100, 24, align="left", size=20)),
@@ -37,16 +38,16 @@ layout("lianhua.csb", terrace_screen("Furnace",
          tab("fabao_hecheng_btn", "Fuse an Artifact", 129, 338, w=206, h=50),
          image("", "glow 240 tone=gold opacity=0.3", 129, 170), image("", "figure 240x254 who=tudi", 129, 160)),
     image("", "backdrop 404x444 scenery=hall mood=fire radius=8 rim=gold dim=0.4", CX, 242),
-    image("", "glow 380 tone=fire opacity=0.55", CX, 230), image("", "pedestal 300x84", CX, 112),
-    image("", "lianhua/bagualu.png", CX, 230), refining, fusion, back="close_btn"))
+    image("", "glow 380 tone=fire opacity=0.55", CX, 230), image("", "pedestal 300x76", CX, 104),
+    image("", "lianhua/bagualu.png", CX, 240), refining, fusion, back="close_btn"))
 
 layout("hero_select.csb", dialog("Choose a Hero", 660, 400,
     well("", 26, 66, 608, 286), body_text("noHeroes", "Every hero is in the team.", 330, 210, size=22),
     pages("PageView_hero", 30, 68, 600, 282, panel("Panel_hero", 0, 0, 600, 282, [
         panel("cell", x - 55, y - 64, 110, 128,
-              portrait("hero_box", "hero_picture", 55, 76, level="hero_level", caption="hero_name", size=88,
-                       frame="common/common_renwu_geziBg.png"),
-              selection("hero_selected", 55, 76, 88), tag=index)
+              portrait("hero_box", "hero_picture", 55, 84, caption="hero_name", size=84, frame="common/common_renwu_geziBg.png"),
+              body_text("hero_level", "", 55, 11, size=15),
+              selection("hero_selected", 55, 84), tag=index)
         for index, (x, y) in enumerate(grid(5, 2, 300, 139, 116, 134))])),
     panel("page_btn_panel", 128, 26, 404, 32,
           button("pagebuton_0", "badge 24 tone=grey", disabled="badge 24 tone=gold")),

@@ -18,7 +18,7 @@ def figure(name):
 hero_panel = slab("heroPanel", 110, 8, 410, 468,
     image("", "backdrop 386x300 scenery=kunlun radius=8 dim=0.3", 205, 262),
     image("", "common/zhantai.png", 205, 152), figure("heroImageView"), figure("roleImageView"),
-    image("", "band 340x36 tone=red", 205, 434), image("heroType", None, 84, 434),
+    image("", "plate 340x36", 205, 434), image("heroType", None, 54, 434),
     number("heroNameLabel", "", 205, 434, size=22, fit=190), title_text("heroLevelLabel", "", 334, 434, size=20),
     [worn(name, x, y, number("strongNum", "", 68, 62, size=16, align="right"))
      for name, (x, y) in zip(SLOT_PANELS, ((58, 364), (58, 276), (58, 188), (352, 364), (352, 276)))],
@@ -70,9 +70,9 @@ layout("heroAttribute.csb",
     dialog("Attributes", 600, 430,
         image("", "backdrop 270x290 scenery=kunlun radius=8 dim=0.3", 165, 236),
         image("", "common/zhantai.png", 165, 126), image("heroPicture", None, 165, 122, anchor=(0.5, 0), scale=1.1),
-        image("", "band 270x34 tone=red", 165, 360),
-        title_text("levelLabel", "", 70, 360, size=20, align="left"),
-        number("nameLabel", "", 0, 360, size=20, align="left", fit=170),
+        image("", "plate 250x32", 165, 358),
+        title_text("levelLabel", "", 58, 358, size=20, align="left"),
+        number("nameLabel", "", 0, 358, size=20, align="left", fit=170),
         well("", 316, 91, 254, 290,
              [attribute_row(name, attribute, 26, y, gap=120)
               for (attribute, (name, _)), y in zip(ATTRIBUTES.items(), spread(8, 145, -34))]),
@@ -91,7 +91,7 @@ def skill_head(y, *children):
 
 
 def skill_text(name, caption, x, y, w):
-    return well("", x, y, w, 140, heading(caption, w / 2, 118, w - 30), paragraph(name, "", w / 2, 54, w - 28, 88, size=17))
+    return well("", x, y, w, 140, heading(caption, w / 2, 118, w - 30), paragraph(name, "", w / 2, 54, w - 28, 88, size=19))
 
 
 layout("skillDialog.csb", dialog("Skill", 620, 450,

@@ -76,7 +76,8 @@ void sell(Request& request) {
     const OwnedItem item = account.takeFromBag(request.readString());
     const ItemConfig& kind = itemRow(item.id);
     const int before = account.gold;
-    credit(account.gold, int64_t{kind.getSellMoney()} * (kind.getType() == ItemType::Stack ? item.amount : 1));
+    credit(account.gold,
+           int64_t{kind.getSellMoney()} * (kind.getType() == ItemType::Stack ? item.amount : 1));
     request.reply(item.key, account.gold - before);
 }
 
@@ -96,7 +97,8 @@ void unseal(Request& request) {
     Account& account = request.account();
     const std::string key = request.readString();
     OwnedItem& artifact = account.item(key);
-    require(itemRow(artifact.id).getSubType() == EquipSlot::Artifact && !artifact.unsealed, Error::NotAllowed);
+    require(itemRow(artifact.id).getSubType() == EquipSlot::Artifact && !artifact.unsealed,
+            Error::NotAllowed);
     require(artifact.amount >= HeroCosts::kUnsealLevel, Error::LevelTooLow);
     artifact.unsealed = true;
     spend(account, RewardId::Gold, HeroCosts::kUnsealGold);

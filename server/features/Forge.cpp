@@ -23,7 +23,8 @@ struct Attempt {
 Attempt nextAttempt(const Account& account, int quality, int level, bool boosted) {
     const int chance = HeroCosts::strengthenChance(quality, level, account.vipLevel);
     return {ConfigUtils::getQiangHuaShiInQH(level, quality), ConfigUtils::getCoinInQH(level, quality),
-            boosted && chance < HeroCosts::kCertain ? kBoostYuanbao : 0, boosted ? HeroCosts::kCertain : chance};
+            boosted && chance < HeroCosts::kCertain ? kBoostYuanbao : 0,
+            boosted ? HeroCosts::kCertain : chance};
 }
 
 int cooldownLeft(const Account& account) {
@@ -78,7 +79,8 @@ void clearCooldown(Request& request) {
 const Feature kFeature([](Routes& routes) {
     routes.on(Msg::StrengthenOnce, [](Request& request) { strengthen(request, false); });
     routes.on(Msg::StrengthenToLimit, [](Request& request) { strengthen(request, true); });
-    routes.on(Msg::StrengthenCooldown, [](Request& request) { request.reply(cooldownLeft(request.account())); });
+    routes.on(Msg::StrengthenCooldown,
+              [](Request& request) { request.reply(cooldownLeft(request.account())); });
     routes.on(Msg::ClearStrengthenCooldown, clearCooldown);
 });
 

@@ -6,7 +6,6 @@
 namespace server {
 namespace {
 
-
 void editFormation(Request& request) {
     Account& account = request.account();
     const int count = request.readInt();
@@ -77,7 +76,8 @@ void refine(Request& request) {
     const Hero hero = account.hero(request.readInt());
     require(hero.id != kRole && !account.isInTeam(hero.id) && hero.worn.empty(), Error::NotAllowed);
     const HeroInfoConfig& kind = heroRow(account, hero);
-    const auto pills = static_cast<int>((hero.exp + expBetween(account, hero, 1, hero.level)) / HeroCosts::kExpInSmallPill);
+    const auto pills =
+        static_cast<int>((hero.exp + expBetween(account, hero, 1, hero.level)) / HeroCosts::kExpInSmallPill);
     account.heroes.erase(hero.id);
     announce(account, Event::HeroRefined);
     request.reply(grant(account, {{kind.getSellItemId(), kind.getSellPrice()}, {Item::SmallPill, pills}}));

@@ -66,7 +66,8 @@ TEST_F(HeroScreens, AFullBagAndSixtyHeroesScrollWithoutReadingOrDecodingAgain) {
     const auto kinds = tables().getAllItemsDictionary().keys();
     for (size_t i = 0; player().getUserItem().size() < 100; ++i) give(kinds[i % kinds.size()], 3);
     int layoutsRead = 0;
-    const Subscription counter = NotificationCenter::instance().observe(kLayoutReadNotice, [&](Ref*) { ++layoutsRead; });
+    const Subscription counter =
+        NotificationCenter::instance().observe(kLayoutReadNotice, [&](Ref*) { ++layoutsRead; });
     show(RenWuScene::scene(nullptr));
     auto& pages = widgetIn<PageView>(scene(), "beibaoPageView");
     EXPECT_EQ(pages.getPageCount(), 3);

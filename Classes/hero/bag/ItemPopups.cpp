@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kMarkGap = 3;
 constexpr float kGradeGap = 2;
-constexpr BonusRow kBonusRows[]{{"Label_addname_1", "attr01ValueLabel"}, {"Label_addname_2", "attr02ValueLabel"}};
+constexpr BonusRow kBonusRows[]{{"Label_addname_1", "attr01ValueLabel"},
+                                {"Label_addname_2", "attr02ValueLabel"}};
 
 }  // namespace
 
@@ -143,7 +144,8 @@ void fabaoDetailDlg::initView() {
     setText("sellPrice", row.getSellMoney());
     onTap("close_btn", [this] { removeMe(); });
     onTap("jiefeng_btn", [this] {
-        addChild(fabaoJiefengTip::create(HeroCosts::kUnsealStones, HeroCosts::kUnsealGold, [this] { unseal(); }));
+        addChild(
+            fabaoJiefengTip::create(HeroCosts::kUnsealStones, HeroCosts::kUnsealGold, [this] { unseal(); }));
     });
     followPlayer(*this, [this] { refreshJiefeng(); });
 }
@@ -152,7 +154,8 @@ void fabaoDetailDlg::refreshJiefeng() {
     const auto* artifact = dynamic_cast<const FaBaoItem*>(item_.get());
     const bool isSealed = !artifact || !artifact->getIsJieFeng();
     const bool isReady = strengthenLevel() >= HeroCosts::kUnsealLevel;
-    for (const char* name : {"tag_feng", "tag_weijiefeng", "tag_tianjian", "jiefeng_btn"}) setShown(name, isSealed);
+    for (const char* name : {"tag_feng", "tag_weijiefeng", "tag_tianjian", "jiefeng_btn"})
+        setShown(name, isSealed);
     setShown("tag_yijiefeng", !isSealed);
     widget("tag_tianjian").setColor(isReady ? colors::kGreen : colors::kRed);
     setUsable(widget("jiefeng_btn"), isReady);

@@ -35,7 +35,9 @@ void fillPanel(Widget& panel, const EquipItem& piece, bool withNextLevel) {
     showText(panel, "cishu_Label", strengthenMark(withNextLevel ? level + 1 : level));
     const Row* row = &kRows[0];
     for (const int type : attributesRaisedBy(config)) {
-        const auto bonusAt = [&](int at) { return ConfigUtils::getAddAttrByIdAndQuality(config.getQuality(), type, at); };
+        const auto bonusAt = [&](int at) {
+            return ConfigUtils::getAddAttrByIdAndQuality(config.getQuality(), type, at);
+        };
         widgetIn(panel, row->icon).setVisible(true);
         showImage(panel, row->icon, ConfigUtils::getAttrTypeImgPath(type));
         showText(panel, row->value, bonusAt(level));
@@ -78,15 +80,18 @@ void ForgeView::showBonuses(Widget& root, const EquipItem* piece) {
 
 void ForgeView::showCost(Widget& root, const EquipItem* piece, bool boosted) {
     const bool hasCost = piece && StrengthenCost(*piece).isPossible;
-    for (const char* name : {"qh_stone_num", "qh_coin_num", "success_Label"}) widgetIn(root, name).setVisible(hasCost);
+    for (const char* name : {"qh_stone_num", "qh_coin_num", "success_Label"})
+        widgetIn(root, name).setVisible(hasCost);
     if (!hasCost) return;
     const StrengthenCost cost(*piece);
     const bool isArtifact = HeroInfo::slotOf(piece) == EquipSlot::Artifact;
     showImage(root, "qh_stone", isArtifact ? "qianghua/zengfuhsu.png" : "qianghua/qianghua_stone.png");
-    showText(root, "qh_coin_num", std::to_string(cost.gold), cost.lacksGold() ? colors::kRed : colors::kGreen);
+    showText(root, "qh_coin_num", std::to_string(cost.gold),
+             cost.lacksGold() ? colors::kRed : colors::kGreen);
     showText(root, "qh_stone_num", formatText("%d/%d", cost.stonesHeld, cost.stones),
              !cost.lacksGold() && cost.lacksStones() ? colors::kRed : colors::kGreen);
-    showText(root, "success_Label", formatText(Text::SuccessChance, boosted ? HeroCosts::kCertain : cost.chance));
+    showText(root, "success_Label",
+             formatText(Text::SuccessChance, boosted ? HeroCosts::kCertain : cost.chance));
 }
 
 }  // namespace tarno

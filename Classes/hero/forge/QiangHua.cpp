@@ -32,7 +32,8 @@ bool applyAttempt(EquipItem& piece, const QiangHuaReviveInfo& attempt, bool oneK
     userManager().setNormalItemNum(stone, userManager().getNormalItemNum(stone) - attempt.getCailiaoNum());
     spend(Coin::Gold, attempt.getCoinNum(), REASON_QIANGHUA);
     if (!succeeded) return false;
-    spend(Coin::Yuanbao, clampToInt(int64_t{player().getYuanbao()} - attempt.getNewYuanBaoNum()), REASON_QIANGHUA);
+    spend(Coin::Yuanbao, clampToInt(int64_t{player().getYuanbao()} - attempt.getNewYuanBaoNum()),
+          REASON_QIANGHUA);
     reportEvent(oneKey ? EVENT_QIANGHUA_ONEKEY : EVENT_QIANGHUA_ONCE);
     return true;
 }
@@ -50,9 +51,9 @@ Scene* QiangHua::scene(From from, Tab tab, const HeroInfo& hero, const std::stri
     const auto isMeant = [&](const EquipItem* piece) { return piece && piece->getKey() == itemKey; };
     const auto isWornIn = [&](const SlotPanel& panel) { return isMeant(hero.getEquipDic().get(panel.slot)); };
     const RefVector<EquipItem>& bag = screen->bagItems_;
-    const auto index = tab == Tab::Bag
-                           ? std::find_if(bag.begin(), bag.end(), isMeant) - bag.begin()
-                           : std::find_if(kSlotPanels.begin(), kSlotPanels.end(), isWornIn) - kSlotPanels.begin();
+    const auto index = tab == Tab::Bag ? std::find_if(bag.begin(), bag.end(), isMeant) - bag.begin()
+                                       : std::find_if(kSlotPanels.begin(), kSlotPanels.end(), isWornIn) -
+                                             kSlotPanels.begin();
     screen->open(tab, screen->heroes_->findHeroPos(hero), static_cast<int>(index));
     return Scene::with(screen);
 }
@@ -72,15 +73,20 @@ void QiangHua::initView() {
 
     const HeroList::Names names{"renwu_bg", "renwu", {}, "duizhang", "shangzhen", "renwu_selected"};
     Widget& column = widget("listPanel_renwu");
-    heroes_ = column.add(HeroList::create(column, widget("renWuListPanel"), names, [this] { showTab(Tab::Hero); }));
+    heroes_ =
+        column.add(HeroList::create(column, widget("renWuListPanel"), names, [this] { showTab(Tab::Hero); }));
 
     Widget& model = widget("ItemListPanel");
     model.setShown(false);
-    const auto pieceAt = [this](int index) { return index < std::ssize(bagItems_) ? bagItems_[index].get() : nullptr; };
+    const auto pieceAt = [this](int index) {
+        return index < std::ssize(bagItems_) ? bagItems_[index].get() : nullptr;
+    };
     const TableView::Source source{
         [this] { return std::max(static_cast<int>(bagItems_.size()), kBagCellsOnShow); },
         [](int) { return kBagCellSize; },
-        [this, &model, pieceAt](Node& cell, int index) { showPiece(viewOfCell(cell, model), pieceAt(index)); }};
+        [this, &model, pieceAt](Node& cell, int index) {
+            showPiece(viewOfCell(cell, model), pieceAt(index));
+        }};
     Widget& strip = widget("listPanel_beibao_item");
     bagTable_ = strip.add(MyTableView::create(source, strip.getSize(), ScrollDirection::Horizontal));
     bagTable_->setOnCellTouched([this, pieceAt](Node&, int index) {
@@ -97,8 +103,10 @@ void QiangHua::initFunction() {
     onButton("beibao_btn", [this] { showTab(Tab::Bag); });
     onButton("jiantou_left", [this] { scrollBag(-1, kArrowSeconds); });
     onButton("jiantou_right", [this] { scrollBag(1, kArrowSeconds + 0.1f); });
-    for (const SlotPanel& panel : kSlotPanels) onButton(panel.name, [this, slot = panel.slot] { chooseSlot(slot); });
-    onGuidedTap("close_btn", [this] { goTo(from_ == From::Hub ? MainScene::scene() : RenWuScene::scene(nullptr)); });
+    for (const SlotPanel& panel : kSlotPanels)
+        onButton(panel.name, [this, slot = panel.slot] { chooseSlot(slot); });
+    onGuidedTap("close_btn",
+                [this] { goTo(from_ == From::Hub ? MainScene::scene() : RenWuScene::scene(nullptr)); });
 
     auto& boost = widget<CheckBox>("CheckBox_qh");
     boost.setOnToggle([this, &boost](bool ticked) {
@@ -204,7 +212,8 @@ void QiangHua::strengthen(bool oneKey) {
         return;
     }
     if (!isAllowed_) {
-        showNotice(*this, formatText(Text::ClearCooldown, HeroCosts::kClearCooldownYuanbao), [this] { clearCooldown(); });
+        showNotice(*this, formatText(Text::ClearCooldown, HeroCosts::kClearCooldownYuanbao),
+                   [this] { clearCooldown(); });
         return;
     }
     auto& boost = widget<CheckBox>("CheckBox_qh");
@@ -219,7 +228,8 @@ void QiangHua::strengthen(bool oneKey) {
     }
 
     const auto succeeded = std::make_shared<bool>();
-    send(oneKey ? ServerMessageSender::sendQiangHuaOnekeyMessage : ServerMessageSender::sendQiangHuaOnceMessage,
+    send(oneKey ? ServerMessageSender::sendQiangHuaOnekeyMessage
+                : ServerMessageSender::sendQiangHuaOnceMessage,
          selected_->getKey(), int{boosted})
         .apply<QiangHuaReviveInfo>([piece = selected_, succeeded, oneKey](auto& attempt) {
             *succeeded = applyAttempt(*piece, attempt, oneKey);
@@ -267,9 +277,10 @@ void QiangHua::startCountdown(int milliseconds) {
     const auto minutes = static_cast<int>(std::chrono::floor<std::chrono::minutes>(left).count());
     const auto seconds = static_cast<int>((left % std::chrono::minutes(1)).count());
     if (countdown_) return countdown_->resetTime(minutes, seconds);
-    countdown_ = add(jishiqi::create(minutes, seconds, [this](const jishiqi& countdown, jishiqi::State state) {
-        coldTimeCallback(countdown, state);
-    }));
+    countdown_ =
+        add(jishiqi::create(minutes, seconds, [this](const jishiqi& countdown, jishiqi::State state) {
+            coldTimeCallback(countdown, state);
+        }));
 }
 
 void QiangHua::coldTimeCallback(const jishiqi& countdown, jishiqi::State state) {
@@ -286,7 +297,8 @@ void QiangHua::clearCooldown() {
         return;
     }
     send(ServerMessageSender::sendDeleteColdTimeQianghua)
-        .apply<KavInteger>([](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_QIANGHUA); })
+        .apply<KavInteger>(
+            [](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_QIANGHUA); })
         .then([this] {
             isAllowed_ = true;
             if (countdown_) startCountdown(0);

@@ -15,8 +15,9 @@ constexpr int kPerPage = 8;
 /// The formation position that each station panel shows.
 constexpr std::array kPositions{5, 2, 4, 1, 6, 3};
 constexpr std::array kAttackOrderPictures{
-    "formation/formation_one_gong.png",  "formation/formation_two_gong.png", "formation/formation_three_gong.png",
-    "formation/formation_four_gong.png", "formation/formation_wu_gong.png",  "formation/formation_liu_gong.png"};
+    "formation/formation_one_gong.png",   "formation/formation_two_gong.png",
+    "formation/formation_three_gong.png", "formation/formation_four_gong.png",
+    "formation/formation_wu_gong.png",    "formation/formation_liu_gong.png"};
 
 constexpr int kLongestTap = 3;
 constexpr int kDragPictureTag = 10000;
@@ -33,7 +34,8 @@ bool isOpen(int position) {
 }
 
 void showHero(Node& panel, const HeroInfo* hero) {
-    for (const char* name : {"shadowImageView", "nameLabel", "kuangImageView", "heroType", "heroPanel/roleImageView"})
+    for (const char* name :
+         {"shadowImageView", "nameLabel", "kuangImageView", "heroType", "heroPanel/roleImageView"})
         widgetIn(panel, name).setShown(hero != nullptr);
     widgetIn(panel, "duizhangImageView").setVisible(hero && hero->isRole());
     if (!hero) return;
@@ -47,7 +49,9 @@ void showHero(Node& panel, const HeroInfo* hero) {
 void showStation(Node& panel, int position, const HeroInfo* hero) {
     showHero(panel, hero);
     widgetIn(panel, "positionImageView").setVisible(hero != nullptr);
-    if (hero) showImage(panel, "positionImageView", kAttackOrderPictures.at(UserInfoUtils::getAttackPos(position) - 1));
+    if (hero)
+        showImage(panel, "positionImageView",
+                  kAttackOrderPictures.at(UserInfoUtils::getAttackPos(position) - 1));
 
     const int level = ConfigUtils::getFormationLevelLimit(position);
     const std::string notice = UIUtils::getKaiQiFilePath(level);
@@ -80,7 +84,8 @@ void FormationScene::refresh() {
             formatText("%d/%d", player().getUserPos().size(), UserInfoUtils::computeMaxTeamHeroNum()));
     setText("zhanliLabelAtlas", UserInfoUtils::computeTeamFight(UserInfoUtils::kRootPower));
     for (const DragData& station : regions("teamHeroPanel", Type::Station))
-        showStation(*widget("teamHeroPanel").getChildren()[station.pos], positionOf(station), heroAt(station));
+        showStation(*widget("teamHeroPanel").getChildren()[station.pos], positionOf(station),
+                    heroAt(station));
     setPage(page_);
 }
 
@@ -181,7 +186,8 @@ void FormationScene::tap(const DragData& source) {
     if (isLoading()) return;
     const HeroInfo& hero = *heroAt(source);
     if (source.isStation()) {
-        if (hero.isRole() || !UserInfoUtils::isTeamHasOnlyOneHero()) return drop(source, {Type::Remove, 0, {}});
+        if (hero.isRole() || !UserInfoUtils::isTeamHasOnlyOneHero())
+            return drop(source, {Type::Remove, 0, {}});
         toast("team must has one hero");
         return;
     }

@@ -14,8 +14,8 @@ constexpr int kPageButtonStep = 35;
 constexpr int kEvenPagesShift = 15;
 constexpr float kShortestFade = 0.1f;
 
-constexpr std::array kQualityNames{Text::QualityNone, Text::QualityWhite, Text::QualityGreen, Text::QualityBlue,
-                                   Text::QualityPurple};
+constexpr std::array kQualityNames{Text::QualityNone, Text::QualityWhite, Text::QualityGreen,
+                                   Text::QualityBlue, Text::QualityPurple};
 constexpr BonusRow kFirstBonus{"Label_3", "gongji"};
 constexpr BonusRow kLaterBonus{"Label_4", "fangyu"};
 
@@ -31,8 +31,9 @@ void heroSelect::initView() {
 
 void heroSelect::initPageview() {
     RefVector<HeroInfo> heroes = sortedHeroes(AppUtils::sortRenWuHero);
-    std::erase_if(heroes,
-                  [](const HeroInfo* hero) { return hero->isRole() || UserInfoUtils::isHeroInTeam(hero->getHeroId()); });
+    std::erase_if(heroes, [](const HeroInfo* hero) {
+        return hero->isRole() || UserInfoUtils::isHeroInTeam(hero->getHeroId());
+    });
     setShown("noHeroes", heroes.empty());
 
     auto& pages = widget<PageView>("PageView_hero");
@@ -40,7 +41,8 @@ void heroSelect::initPageview() {
     pages.removeAllPages();
     for (int index = 0; index < std::ssize(heroes); ++index) {
         if (index % kPerPage == 0) pages.addPage(model->clone());
-        if (auto* cell = dynamic_cast<Widget*>(pages.getPage(index / kPerPage)->getChildByTag(index % kPerPage)))
+        if (auto* cell =
+                dynamic_cast<Widget*>(pages.getPage(index / kPerPage)->getChildByTag(index % kPerPage)))
             fillCell(*cell, *heroes[index]);
     }
     pages.setOnTurned([this](int page) { markPage(page); });
@@ -92,9 +94,11 @@ void hechengSuccessDlg::initView() {
     loadLayout("hechengSuccess.csb");
     showReward(*this, {"item_frame", "item_picture", "name"}, item_->getId());
     const int quality = item_->getQuality();
-    if (quality >= 0 && quality < std::ssize(kQualityNames)) setText("pinzhi", textOf(kQualityNames[quality]));
+    if (quality >= 0 && quality < std::ssize(kQualityNames))
+        setText("pinzhi", textOf(kQualityNames[quality]));
     const BonusRow* row = &kFirstBonus;
-    for (const int type : attributesRaisedBy(*item_)) showBonus(*this, *std::exchange(row, &kLaterBonus), type, quality, 1);
+    for (const int type : attributesRaisedBy(*item_))
+        showBonus(*this, *std::exchange(row, &kLaterBonus), type, quality, 1);
     spinForever(widget("guanghuan"), 2);
     onGuidedTap("confirm_btn", [this] {
         if (mOkCallback) mOkCallback();

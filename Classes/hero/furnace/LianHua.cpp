@@ -34,14 +34,16 @@ void creditYield(const RefVector<Item>& yield) {
         const int total = clampToInt(int64_t{userManager().getNormalItemNum(item->getId())} + countOf(item));
         creditItems({item});
         if (const std::string coin = soulCoinName(item->getId()); !coin.empty())
-            DataEyeHelper::getInstance()->gainOfDCCoin(DataEyeConstant::REASON_ONLINEREWARD, coin, countOf(item), total);
+            DataEyeHelper::getInstance()->gainOfDCCoin(DataEyeConstant::REASON_ONLINEREWARD, coin,
+                                                       countOf(item), total);
     }
 }
 
 std::string describeYield(const RefVector<Item>& yield) {
     std::string report;
     for (const Item* item : yield) {
-        const std::string name = item->getId() == Item::SmallPill ? textOf(Text::SmallPill) : soulCoinName(item->getId());
+        const std::string name =
+            item->getId() == Item::SmallPill ? textOf(Text::SmallPill) : soulCoinName(item->getId());
         if (!name.empty()) report += formatText(Text::RefineGain, name, countOf(item));
         report += "\n";
     }
@@ -103,15 +105,19 @@ void LianHua::selectCallback(HeroInfo* hero) {
     hero_ = hero;
     isHeroChosen_ = hero != nullptr;
     widget("hero_picture").setVisible(isHeroChosen_);
+    widget("pickHint").setVisible(!isHeroChosen_);
     if (!hero) {
         setImage("hero_bgbox", UIUtils::getIconKuangForQulity(Quality::White));
-        for (const char* name : {"hero_name", "Label_hunpo_num", "Label_xiaohuandan_num"}) setText(name, "  ");
+        for (const char* name : {"hero_name", "Label_hunpo_num", "Label_xiaohuandan_num"})
+            setText(name, "  ");
         return;
     }
     const HeroInfoConfig& row = heroRow(*hero);
     showPortrait(*this, {"hero_bgbox", "hero_picture", "hero_name"}, *hero);
-    setText("Label_xiaohuandan_num", formatText("%sX%d", itemRow(Item::SmallPill).getName(), cutHeroToExp(*hero)));
-    setText("Label_hunpo_num", formatText("%sX%d", itemRow(row.getSellItemId()).getName(), row.getSellPrice()));
+    setText("Label_xiaohuandan_num",
+            formatText("%sX%d", itemRow(Item::SmallPill).getName(), cutHeroToExp(*hero)));
+    setText("Label_hunpo_num",
+            formatText("%sX%d", itemRow(row.getSellItemId()).getName(), row.getSellPrice()));
     setImage("Image_hunpo_icon", FileUtils::generateHunPoImgPath(row.getQuality()));
 }
 
@@ -128,7 +134,8 @@ void LianHua::refine() {
             userManager().LianHuaHeroById(heroId);
             creditYield(yield.getItemArr());
         })
-        .then<LianHuaReceiveInfo>([this, heroId](auto& yield) { showRefined(heroId, describeYield(yield.getItemArr())); });
+        .then<LianHuaReceiveInfo>(
+            [this, heroId](auto& yield) { showRefined(heroId, describeYield(yield.getItemArr())); });
 }
 
 void LianHua::showRefined(int heroId, const std::string& report) {
@@ -162,8 +169,8 @@ void LianHua::showFused(const ItemConfig& item) {
     hechengSuccessDlg* popup = add(hechengSuccessDlg::create(&item), {}, 1);
     popup->setOkCallback([this] { showGuide(); });
     popup->setVisible(false);
-    popup->runAction(act::sequence({act::delay(0.625f), act::scaleTo(0, 0.4f), act::show(), act::scaleTo(0.2f, 1.2f),
-                                    act::scaleTo(0.1f, 1)}));
+    popup->runAction(act::sequence({act::delay(0.625f), act::scaleTo(0, 0.4f), act::show(),
+                                    act::scaleTo(0.2f, 1.2f), act::scaleTo(0.1f, 1)}));
 }
 
 void LianHua::playArmature(std::string_view over) {

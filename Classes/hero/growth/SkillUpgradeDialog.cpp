@@ -58,7 +58,8 @@ void SkillUpgradeDialog::initHint() {
     std::string text;
     UIUtils::skillUpgradeHint(itemRow(itemId).getName(), text);
     showText(*hint_, "contentLabel", text);
-    for (const char* name : {"cancelButton", "close_btn"}) whenTapped(widgetIn(*hint_, name), [this] { hideHint(); });
+    for (const char* name : {"cancelButton", "close_btn"})
+        whenTapped(widgetIn(*hint_, name), [this] { hideHint(); });
     whenTapped(widgetIn(*hint_, "okButton"), [this, itemId] {
         hideHint();
         addChild(HeChengDialog::create(itemId, false));
@@ -81,8 +82,8 @@ void SkillUpgradeDialog::upgrade() {
         .apply<SkillUpgradeReceiveInfo>([hero = hero_](auto& raised) {
             hero->setSkillId(raised.getNewSkillId());
             const int itemId = raised.getConsumeItemId();
-            userManager().setNormalItemNum(itemId,
-                                           userManager().getNormalItemNum(itemId) - raised.getConsumeItemNum());
+            userManager().setNormalItemNum(
+                itemId, userManager().getNormalItemNum(itemId) - raised.getConsumeItemNum());
             spend(Coin::Gold, raised.getConsumeCoinNum(), DataEyeConstant::REASON_SKILL_UP);
         })
         .then([this] {

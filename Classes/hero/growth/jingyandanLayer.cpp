@@ -52,8 +52,8 @@ void addGlow(Widget& cell, const char* name, Vec2 place, float riseSeconds) {
 void addCount(Widget& cell, int count) {
     constexpr char kTimes = '/';
     cell.removeChildByTag(kCountTag);
-    AtlasLabel* label =
-        AtlasLabel::create(formatText("%c%d", kTimes, count), "renwu/renwu_pic_number.png", Size{15, 17}, kTimes);
+    AtlasLabel* label = AtlasLabel::create(formatText("%c%d", kTimes, count), "renwu/renwu_pic_number.png",
+                                           Size{15, 17}, kTimes);
     cell.add(label, widgetIn(cell, "exp_bg").getPosition() + Vec2{40, 20}, 2)->setTag(kCountTag);
     label->runAction(act::sequence({act::fadeOut(0.6f), act::removeSelf()}));
 }
@@ -125,9 +125,7 @@ void jingyandanLayer::showProgress(const HeroInfo& hero) {
 
 void jingyandanLayer::onPortraitTouch(HeroInfo& hero, TouchEvent event) {
     switch (event) {
-        case TouchEvent::Began:
-            startAddExp(hero);
-            return music().playBtnSoundEffect();
+        case TouchEvent::Began: startAddExp(hero); return music().playBtnSoundEffect();
         case TouchEvent::Moved: return;
         case TouchEvent::Ended:
             if (hold_.hero && hold_.batches == 0) dealAddExp(1);
@@ -181,7 +179,8 @@ void jingyandanLayer::updateView(const HeroInfo& hero, int count, bool levelGain
     bar.setScaleX(0);
     showText(cell, "label_lv", levelText(hero.level));
     addGlow(cell, "img_yell", frame + Vec2{2, -2}, 0.5f);
-    addEffect(cell, "img_lvup", "common/common_level_up.png", frame + Vec2{0, 25}, act::jumpBy(0.5f, {0, 5}, 5, 2))
+    addEffect(cell, "img_lvup", "common/common_level_up.png", frame + Vec2{0, 25},
+              act::jumpBy(0.5f, {0, 5}, 5, 2))
         ->setScale(0.6f);
 }
 
