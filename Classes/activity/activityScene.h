@@ -1,9 +1,32 @@
 #pragma once
 
-#include "Unbuilt.h"
+#include "kit/BaseLayer.h"
 
 namespace tarno {
 
-using activityScene = UnbuiltDialog;
+/// The popup over the hub that lists the timed activities.
+class activityScene : public BaseLayer {
+    CREATABLE(activityScene);
+    /// Kept for callers; the list opens the chosen activity itself.
+    PROPERTY(std::function<void()>, SelectedCallback);
+
+public:
+    void onEnter() override;
+    void update(float seconds) override;
+
+    static void addImgred(Widget& button);
+    static void removeImgred(Widget& button);
+    /// Buys a package of yuanbao.
+    void operaCallback(int packageId);
+
+private:
+    struct Entry;
+
+    void initView() override;
+    void showHubNews();
+    void showBanquetState(int state);
+    void open(const Entry& entry);
+    void page(int direction);
+};
 
 }  // namespace tarno

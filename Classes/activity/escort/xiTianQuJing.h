@@ -1,13 +1,73 @@
 #pragma once
 
-#include "Unbuilt.h"
+#include "MainLogic.h"
+#include "activity/ActivityTools.h"
+#include "data/ActivityRules.h"
 
 namespace tarno {
 
-class xiTianQuJing {
+class QuJingPlayer;
+class QujingInit;
+class qujingStartInfo;
+class xitianQuJingLookInfo;
+
+/// The journey west: the road with everyone's escorts, and the choice of the player's own.
+class xiTianQuJing : public TopLayer {
+    CREATABLE(xiTianQuJing);
+
 public:
-    static Scene* scene() { return unbuiltScene(); }
-    static Scene* scene(int) { return unbuiltScene(); }
+    static constexpr int kNoFight = -1;
+
+    /// After an interception, the result is its loot, or 0 for a defeat.
+    static Scene* scene(int fightResult) { return Scene::with(create(fightResult)); }
+    static Scene* scene() { return scene(kNoFight); }
+    explicit xiTianQuJing(int fightResult) : fightResult_(fightResult) {}
+
+    void onEnter() override;
+
+private:
+    // The road: xiTianQuJing.cpp.
+    void initView() override;
+    void driftClouds();
+    void changeToMainLayer();
+    void askForRoad();
+    void showState(const QujingInit& state);
+    void offerPay(const QujingInit& state);
+    void initPlayers(const RefVector<QuJingPlayer>& travellers);
+    void addTraveller(const QuJingPlayer& traveller);
+    void showOwnTimeLeft(int seconds);
+    void lookAt(Widget& row, int userId);
+    void showPlayerInfo(const xitianQuJingLookInfo& info);
+    void closePlayerInfo();
+    void intercept();
+
+    // Choosing a grade and setting out: EscortChoice.cpp.
+    void wireChoice();
+    /// Tells the player when no escort is left today.
+    bool checkEscortsLeft() const;
+    void chooseGrade();
+    void changeToSelectNpcLayer();
+    void showGrade(int grade);
+    void showGradeInfo(int grade);
+    void setRefreshesUsed(int used);
+    void refresh();
+    void offerRefresh(Text question, int price, bool summons);
+    void sendRefresh(bool summons);
+    void updatePosition(int step);
+    void setOut();
+    void showSetOut(const qujingStartInfo& start);
+
+    Countdown countdown_{*this, [this](int seconds) { showOwnTimeLeft(seconds); }};
+    PopupFlag report_;
+    int fightResult_;
+    int targetGrade_ = 3;
+    bool escorting_ = false;
+    int restQuJingNum_ = 0;
+    int restLanJieNum_ = 0;
+    /// Free refreshes left; paid ones take it below 0.
+    int m_mianfeiNum = EscortRules::kFreeRefreshes;
+    RefPtr<Widget> lookedRow_;
+    int lookedUserId_ = 0;
 };
 
 }  // namespace tarno

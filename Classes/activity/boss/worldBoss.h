@@ -1,0 +1,57 @@
+#pragma once
+
+#include "activity/ActivityTools.h"
+#include "data/ActivityRules.h"
+
+namespace engine {
+class Armature;
+}
+
+namespace tarno {
+
+class worldBossGuWuInfo;
+class worldBossHurtPaiHangInfo;
+class worldBossInitBean;
+
+/// The world boss's lobby: its health, the damage ranking, the cheers and the challenge.
+class worldBoss : public TopLayer {
+    CREATABLE(worldBoss);
+
+public:
+    static Scene* scene() { return Scene::with(create()); }
+    void onEnter() override;
+
+private:
+    struct Cheer;
+
+    void initData() override;
+    void initView() override;
+    void idleBoss();
+    void onBossEvent(const std::string& name);
+
+    void showState(const worldBossInitBean& state);
+    void showOpen(bool open);
+    void showCooldown(int seconds);
+    void showTimeLeft(int seconds);
+    void showBonus();
+    void askForRanking();
+    void refreshPangBang(const worldBossHurtPaiHangInfo& ranking);
+
+    /// Tells the player when the event is closed.
+    bool checkOpen() const;
+    void cheer(const Cheer& kind, int cheersLeft, int balance);
+    void showCheered(const worldBossGuWuInfo& used);
+    void challenge();
+    void clearCooldown();
+
+    ScreenResources resources_;
+    Countdown challengeCountdown_{*this, [this](int seconds) { showCooldown(seconds); }};
+    Countdown eventCountdown_{*this, [this](int seconds) { showTimeLeft(seconds); }};
+    int goldCheersLeft_ = BossRules::kCheersPerDay;
+    int yuanbaoCheersLeft_ = BossRules::kCheersPerDay;
+    bool canChallenge_ = true;
+    bool isOpen_ = false;
+    Armature* bossAnimation_ = nullptr;
+};
+
+}  // namespace tarno

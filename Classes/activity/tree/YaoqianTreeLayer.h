@@ -1,0 +1,44 @@
+#pragma once
+
+#include "bridge/MyJni.h"
+#include "activity/ActivityTools.h"
+
+namespace engine {
+class Armature;
+}
+
+namespace tarno {
+
+/// The money tree. Its button asks the server for the gold; shaking the phone then makes it fall.
+class YaoqianTreeLayer : public TopLayer, public ShakeReceiver {
+    CREATABLE(YaoqianTreeLayer);
+
+public:
+    static Scene* scene() { return Scene::with(create()); }
+
+    void onEnter() override;
+    void isShake() override;
+
+private:
+    void initData() override;
+    void initView() override;
+    void onRefusal(const ResponseResult& result) override;
+
+    void updateYuanbao();
+    void setShakeButton(const char* picture, bool touchable);
+    void askToShake();
+    void ShowTips(int price);
+    void commitShake(Request& sent);
+    void removeStartOverlay();
+    void onTreeEvent(const std::string& name);
+    void endShake();
+    void showGoldWon();
+
+    ScreenResources resources_;
+    Armature* treeArmature_ = nullptr;
+    int usedToday_ = 0;
+    int shakeFrameCount_ = 0;
+    int lastGold_ = 0;
+};
+
+}  // namespace tarno
