@@ -13,7 +13,7 @@ def drop(y, start):
 
 armature(
     "yaoqianshu/armature/yaoqianshu3.ExportJson", (-210, 0, 420, 420),
-    [bone("tree", "icon 420 name=fruit-tree tone=#d79a35", pivot=(0.5, 0)),
+    [bone("tree", "moneytree 420", pivot=(0.5, 0)),
      *(bone(name, "coin 34", x=x, y=y) for name, (x, y, _) in COINS.items())],
     movement("shu", SHAKE, {name: drop(y, start) for name, (_, y, start) in COINS.items()},
              events=[(0.5, SHAKEN), (1.0, SHAKEN), (SHAKE, SHAKEN)],

@@ -3,6 +3,7 @@
 #include "MainLogic.h"
 #include "activity/ActivityTools.h"
 #include "data/ActivityRules.h"
+#include "data/Text.h"
 
 namespace tarno {
 
