@@ -4,7 +4,6 @@
 #include "hub/MainScene.h"
 #include "kit/Screen.h"
 #include "message/FightMessages.h"
-#include "util/TimeUtils.h"
 
 namespace tarno {
 
@@ -33,17 +32,6 @@ void ScreenResources::load(const std::string& path) {
     IRes* file = createRes(path);
     file->loadResSyn();
     files_->put(path, file);
-}
-
-void Countdown::start(int seconds) {
-    using TimeUtils::kSecondsPerMinute;
-    if (!clock_) {
-        clock_ = owner_.add(jishiqi::create(0, 0, [show = show_](jishiqi& clock, jishiqi::State) {
-            show(clock.getFen() * kSecondsPerMinute + clock.getMiao());
-        }));
-    }
-    seconds = std::max(seconds, 0);
-    clock_->resetTime(seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
 }  // namespace tarno

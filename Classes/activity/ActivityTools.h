@@ -3,7 +3,6 @@
 #include "fight/FightKind.h"
 #include "kit/BaseLayer.h"
 #include "res/ResManager.h"
-#include "ui/jishiqi.h"
 
 /// What the arena and the timed activities have in common.
 namespace tarno {
@@ -25,19 +24,6 @@ public:
 
 private:
     RefPtr<SimpleGameResManager> files_ = makeRef<SimpleGameResManager>();
-};
-
-/// A `jishiqi` that is made when it is first started, and is read in seconds.
-class Countdown {
-public:
-    /// `show` gets the seconds left: at the start, and then once a second.
-    Countdown(Node& owner, std::function<void(int)> show) : owner_(owner), show_(std::move(show)) {}
-    void start(int seconds);
-
-private:
-    Node& owner_;
-    std::function<void(int)> show_;
-    jishiqi* clock_ = nullptr;
 };
 
 }  // namespace tarno

@@ -1,7 +1,5 @@
 // The arena: a ladder on which a winner takes the loser's place.
 
-#include "server/features/Arena.h"
-
 #include "data/ActivityRules.h"
 #include "data/OpenLevel.h"
 #include "server/Feature.h"
@@ -23,8 +21,20 @@ constexpr const char* kLadder = "arena.ladder";
 constexpr const char* kWins = "arena.wins";
 constexpr const char* kStreak = "arena.streak";
 constexpr const char* kReadyAt = "arena.readyAt";
-/// Daily.
+/// Counted both in all and for the day.
 constexpr const char* kFights = "arena.fights";
+
+/// User ids from the champion down: the computer-run players, and everyone who has entered the arena.
+std::vector<int64_t>& arenaLadder() {
+    auto& ladder = world().shared().list(kLadder);
+    if (!ladder.empty()) return ladder;
+    std::multimap<int, int, std::greater<>> byPower;
+    for (const Account* player : world().players()) {
+        if (player->isComputer()) byPower.emplace(teamPower(*player), player->id);
+    }
+    for (const auto& [power, userId] : byPower) ladder.push_back(userId);
+    return ladder;
+}
 
 /// A newcomer joins at the bottom.
 int rankOf(const Account& account) {
@@ -108,6 +118,7 @@ void challenge(Request& request) {
     require(fightsLeft(account) > 0, Error::NoTriesLeft);
     require(timeUntil(account.store[kReadyAt]) <= kClockSlack, Error::CoolingDown);
     if (++account.daily[kFights] > kFightsPerDay) ++account.arenaFightsBoughtToday;
+    ++account.store[kFights];
     account.store[kReadyAt] = now() + kCooldown;
 
     Account& defender = world().edit(holderOf(target));
@@ -143,16 +154,4 @@ const Feature kFeature([](Routes& routes) {
 });
 
 }  // namespace
-
-std::vector<int64_t>& arenaLadder() {
-    auto& ladder = world().shared().list(kLadder);
-    if (!ladder.empty()) return ladder;
-    std::multimap<int, int, std::greater<>> byPower;
-    for (const Account* player : world().players()) {
-        if (player->isComputer()) byPower.emplace(teamPower(*player), player->id);
-    }
-    for (const auto& [power, userId] : byPower) ladder.push_back(userId);
-    return ladder;
-}
-
 }  // namespace server

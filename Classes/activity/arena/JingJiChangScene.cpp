@@ -8,7 +8,6 @@
 #include "hub/MainScene.h"
 #include "kit/Screen.h"
 #include "message/FightMessages.h"
-#include "util/TimeUtils.h"
 
 namespace tarno {
 namespace {
@@ -33,7 +32,7 @@ JingJiChangScene::JingJiChangScene(std::optional<bool> victory)
     : mDrop(std::exchange(s_drop, nullptr)), victory_(victory) {}
 
 void JingJiChangScene::initData() {
-    countdown_ = add(jishiqi::create(0, 0, [this](jishiqi& clock, jishiqi::State state) { showCooldown(clock, state); }));
+    countdown_ = addCountdown(*this, 0, [this](int seconds, jishiqi::State state) { showCooldown(seconds, state); });
 }
 
 void JingJiChangScene::initView() {
@@ -68,8 +67,7 @@ void JingJiChangScene::onExit() {
 void JingJiChangScene::showStanding(JingJiChangInfo& standing) {
     standing_ = &standing;
     showRewards();
-    const int cooldown = standing.getColdTime() / kMillisPerSecond;
-    countdown_->resetTime(cooldown / TimeUtils::kSecondsPerMinute, cooldown % TimeUtils::kSecondsPerMinute);
+    restartCountdown(*countdown_, standing.getColdTime() / kMillisPerSecond);
     refreshFightHeroList();
     if (victory_) showResult(*std::exchange(victory_, std::nullopt));
 }
@@ -127,11 +125,11 @@ void JingJiChangScene::showResult(bool victory) {
     GuideHelper::getInstance()->notifyWaitEnd();
 }
 
-void JingJiChangScene::showCooldown(const jishiqi& countdown, jishiqi::State state) {
+void JingJiChangScene::showCooldown(int seconds, jishiqi::State state) {
     ready_ = state == jishiqi::State::Finished;
     setShown("cdTimeLabel", true);
     setShown("Label_2", true);
-    showText(*this, "cdTimeLabel", formatText(Text::Countdown, countdown.getFen(), countdown.getMiao()),
+    showText(*this, "cdTimeLabel", countdownText(seconds),
              ready_ ? kReadyColor : colors::kWhite);
 }
 
@@ -185,7 +183,7 @@ void JingJiChangScene::clearCooldown() {
     }
     requestQuietly(ServerMessageSender::sendDeleteColdTimeJingJiChang)
         .apply<KavInteger>([](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_JINGJICHANG); })
-        .then([this] { countdown_->resetTime(0, 0); });
+        .then([this] { restartCountdown(*countdown_, 0); });
 }
 
 }  // namespace tarno

@@ -5,7 +5,7 @@
 #include "kit/BaseLayer.h"
 #include "message/ArenaMessages.h"
 #include "res/FeatureRes.h"
-#include "ui/jishiqi.h"
+#include "kit/Countdown.h"
 
 namespace tarno {
 
@@ -40,7 +40,7 @@ private:
     void refreshFightHeroList();
     void showOpponent(Widget& row, const JingJiChangEnemy& opponent);
     void showResult(bool victory);
-    void showCooldown(const jishiqi& countdown, jishiqi::State state);
+    void showCooldown(int seconds, jishiqi::State state);
 
     void challenge(int rank);
     void playStartAnimation();

@@ -85,8 +85,8 @@ void worldBoss::showState(const worldBossInitBean& state) {
     if (!isOpen_) return setUsable(widget("lingqujiangli_btn"), false);
     askForRanking();
     schedule("ranking", kRankingSeconds, [this](float) { askForRanking(); });
-    challengeCountdown_.start(state.getColdTime());
-    eventCountdown_.start(state.getLastTime());
+    challengeCountdown_ = addCountdown(*this, state.getColdTime(), [this](int seconds, auto) { showCooldown(seconds); });
+    addCountdown(*this, state.getLastTime(), [this](int seconds, auto) { showTimeLeft(seconds); });
 }
 
 void worldBoss::showOpen(bool open) {
@@ -170,7 +170,7 @@ void worldBoss::challenge() {
 void worldBoss::clearCooldown() {
     requestQuietly(ServerMessageSender::sendWorldBossDeleColdTime)
         .apply<KavInteger>([](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_WORLDBOSS_GUWU); })
-        .then([this] { challengeCountdown_.start(0); });
+        .then([this] { restartCountdown(*challengeCountdown_, 0); });
 }
 
 }  // namespace tarno

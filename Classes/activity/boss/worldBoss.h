@@ -2,6 +2,7 @@
 
 #include "activity/ActivityTools.h"
 #include "data/ActivityRules.h"
+#include "kit/Countdown.h"
 
 namespace engine {
 class Armature;
@@ -45,8 +46,8 @@ private:
     void clearCooldown();
 
     ScreenResources resources_;
-    Countdown challengeCountdown_{*this, [this](int seconds) { showCooldown(seconds); }};
-    Countdown eventCountdown_{*this, [this](int seconds) { showTimeLeft(seconds); }};
+    /// Null until the event is known to be open.
+    jishiqi* challengeCountdown_ = nullptr;
     int goldCheersLeft_ = BossRules::kCheersPerDay;
     int yuanbaoCheersLeft_ = BossRules::kCheersPerDay;
     bool canChallenge_ = true;

@@ -38,6 +38,7 @@ void xiTianQuJing::initView() {
     wireChoice();
     followCurrencies(*this, "goldLabel", "yuanbaoLabel");
     widget("playerPanel").setEnabled(false);
+    countdown_ = addCountdown(*this, 0, [this](int seconds, auto) { showOwnTimeLeft(seconds); });
     driftClouds();
     changeToMainLayer();
     if (fightResult_ != kNoFight) {
@@ -90,7 +91,7 @@ void xiTianQuJing::initPlayers(const RefVector<QuJingPlayer>& travellers) {
     closePlayerInfo();
     widget("showPlayers").removeAllChildren();
     // Stands unless the player's own escort is among them.
-    countdown_.start(0);
+    restartCountdown(*countdown_, 0);
     for (const auto& traveller : travellers) addTraveller(*traveller);
 }
 
@@ -109,7 +110,7 @@ void xiTianQuJing::addTraveller(const QuJingPlayer& traveller) {
     button.setDisabledImage(formatText("xitianqujing/five_%d_%s%s", grade, isMe ? "me" : "notme", ".png"));
     button.setBright(!isMe);
     whenTapped(button, [this, row, userId = traveller.getUserId()] { lookAt(*row, userId); });
-    if (isMe) countdown_.start(traveller.getRestTime());
+    if (isMe) restartCountdown(*countdown_, traveller.getRestTime());
 }
 
 void xiTianQuJing::showOwnTimeLeft(int seconds) {

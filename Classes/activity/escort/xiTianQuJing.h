@@ -4,6 +4,7 @@
 #include "activity/ActivityTools.h"
 #include "data/ActivityRules.h"
 #include "data/Text.h"
+#include "kit/Countdown.h"
 
 namespace tarno {
 
@@ -58,7 +59,7 @@ private:
     void setOut();
     void showSetOut(const qujingStartInfo& start);
 
-    Countdown countdown_{*this, [this](int seconds) { showOwnTimeLeft(seconds); }};
+    jishiqi* countdown_ = nullptr;
     PopupFlag report_;
     int fightResult_;
     int targetGrade_ = 3;
