@@ -22,7 +22,7 @@ def gourd_cell(place, picture):
                  button("hulu_btn", picture, middle, 110, scale=0.76),
                  hidden(image("Label_lingqujiangli", "zhuoyao/tag_kelingqu.png", middle, 72, scale=0.9)),
                  gourd_pay(middle, 44),
-                 progress("LoadingBar_1", middle, 16, 86, h=20, tone="violet", text="Label_hunpoNum", track="loading_bg"),
+                 progress("LoadingBar_1", middle, 16, 86, h=20, tone="purple", text="Label_hunpoNum", track="loading_bg"),
                  tag=place + 1)
 
 
@@ -48,7 +48,7 @@ demon_card = hidden(panel("Panel_yaoguaijieshao", 397, 540, 250, 208,
 reward_list = hidden(panel("Panel_jiangliliebiao", 960, 115, 220, 330,
     slab("Panel_hulujiangli", 0, 0, 220, 330,
          title_text("Label_title", "", 110, 298, size=22, fit=190), image("", "zhuoyao/zi_hulu.png", 110, 212),
-         progress("LoadingBar_2", 110, 130, 180, h=22, tone="violet", text="slider_num"),
+         progress("LoadingBar_2", 110, 130, 180, h=22, tone="purple", text="slider_num"),
          body_text("", "Pays", 24, 92, align="left", color="gold"), gourd_pay(150, 92), divider(110, 64, 190),
          attribute_row("Label_zhuoyaocishu", "Catches left", 24, 36, gap=130), style="plain", touchable=True),
     button("jingliList_kai_btn", "zhuoyao/jllb_kai.png", -36, 290)))

@@ -43,7 +43,7 @@ pilgrim_info = slab("npcInfoPanel", 140, 150, 334, 116,
 # The lowest lane puts this panel's foot below the screen, so its frame starts higher.
 traveller_info = panel("playerInfoPanel", 0, 0, 350, 240, slab("", 0, 14, 350, 226,
     image("heroPicture", None, 80, 104, w=150, h=160, contain=True),
-    title_text("levelLabel", "", 20, 198, size=20, align="left"), number("nameLabel", " ", 80, 198, size=20, align="left", fit=220),
+    title_text("levelLabel", "", 20, 198, size=20, align="left"), number("nameLabel", "", 80, 198, size=20, align="left", anchor=(-0.08, 0.5), fit=220),
     fact("Power", "playerZhanli", 160, 154, 168), fact("Raided", "beAttackNum", 160, 126, 168),
     fact("Loot in gold", "lanjiejiangliLabel", 160, 98, 168),
     button("lanjie_btn", "xitianqujing/dajie_btn.png", 244, 46), close_button("playerInfoClose_btn", 332, 208, scale=0.85),

@@ -68,7 +68,7 @@ Rewards dailyPrize(int rank) {
     return {{RewardId::Gold, share(60000)},
             {RewardId::Prestige, share(1200)},
             {Item::StrengthenStone, share(60)},
-            {Item::ArtifactShard, share(120)}};
+            {Item::SpiritStone, share(20)}};
 }
 
 int64_t fightsLeft(const Account& account) {
