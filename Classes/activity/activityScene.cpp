@@ -104,8 +104,8 @@ void activityScene::open(const Entry& entry) {
 
 void activityScene::page(int direction) {
     auto& list = widget<ScrollPanel>("ScrollView_1");
-    UIScrollViewUtils::moveScrollViewHroizon(&list, static_cast<int>(list.getChildren().size()), kEntriesShown,
-                                             kEntryWidth, direction);
+    UIScrollViewUtils::moveScrollViewHroizon(&list, static_cast<int>(list.getChildren().size()),
+                                             kEntriesShown, kEntryWidth, direction);
 }
 
 void activityScene::addImgred(Widget& button) {

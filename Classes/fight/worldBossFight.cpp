@@ -1,6 +1,6 @@
 #include "fight/worldBossFight.h"
 
-#include "LoadingScene.h"
+#include "activity/boss/worldBoss.h"
 #include "engine/anim/ArmatureData.h"
 #include "fight/BattlefieldAuto.h"
 #include "fight/PKConstant.h"
@@ -50,7 +50,7 @@ void worldBossFight::skipPk() {
 
 void worldBossFight::goBack() {
     music().playMainBgMusic();
-    goTo(LoadingScene::sceneFromFightScene(FightKind::WorldBoss, {}, LoadingView::ProgressBar));
+    goTo(worldBoss::scene());
 }
 
 }  // namespace tarno

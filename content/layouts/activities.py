@@ -80,7 +80,7 @@ def cheer(name, picture, coin, x):
 
 
 layout("worldBoss.csb", screen("World Boss", currency_bar(),
-    image("bossImg", None, 640, 122, scale=0.82),
+    image("bossImg", None, 640, 116),
     progress("bossBlodBar", 660, 446, 480, h=24, tone="rose", percent=100),
     image("", "boosWorld/boss_tuxiang.png", 392, 440, scale=0.8),
     image("", "boosWorld/tag_jiuying.png", 660, 468, scale=0.8),

@@ -42,7 +42,7 @@ layout("newjingjichang.csb", screen("Arena",
          hidden(number("cdTimeLabel", "", 490, 438, size=20, align="left")),
          [contender(f"enemy_{place + 1}", 338 - 80 * place) for place in range(4)],
          contender("myPanel", 16, image("", f"band {ROW_W}x{ROW_H - 6} tone=red opacity=0.6", ROW_W / 2, ROW_H / 2),
-                   image("", "stamp 96x54 text=You tone=gold rotate=-8", 464, 38)),
+                   image("", "stamp 96x54 text=You tone=amber rotate=-8", 464, 38)),
          style="plain"),
     backdrop="newJingJiChang/jingjichang_bg.jpg"))
 

@@ -55,7 +55,8 @@ void swapPlaces(int rank, int otherRank) {
 std::vector<int> ranksOnOffer(int rank) {
     const int stride = std::max(1, rank / kRanksPerStride);
     std::vector<int> ranks;
-    for (int other = std::max(1, rank - kOpponents * stride); std::ssize(ranks) < kOpponents; other += stride) {
+    for (int other = std::max(1, rank - kOpponents * stride); std::ssize(ranks) < kOpponents;
+         other += stride) {
         if (other != rank) ranks.push_back(other);
     }
     return ranks;
@@ -64,7 +65,9 @@ std::vector<int> ranksOnOffer(int rank) {
 /// What a rank earns each midnight.
 Rewards dailyPrize(int rank) {
     constexpr int kEvenShareRank = 10;
-    const auto share = [rank](int best) { return std::max(1, best * kEvenShareRank / (kEvenShareRank + rank - 1)); };
+    const auto share = [rank](int best) {
+        return std::max(1, best * kEvenShareRank / (kEvenShareRank + rank - 1));
+    };
     return {{RewardId::Gold, share(60000)},
             {RewardId::Prestige, share(1200)},
             {Item::StrengthenStone, share(60)},
@@ -72,7 +75,8 @@ Rewards dailyPrize(int rank) {
 }
 
 int64_t fightsLeft(const Account& account) {
-    return std::max<int64_t>(0, kFightsPerDay + allowances(account).getJingjiChangNum() - account.daily[kFights]);
+    return std::max<int64_t>(
+        0, kFightsPerDay + allowances(account).getJingjiChangNum() - account.daily[kFights]);
 }
 
 void tellState(Request& request) {

@@ -36,7 +36,8 @@ int qualityOf(int64_t demonId) {
 
 int drawDemon(const Odds& odds) {
     int quality = Quality::White;
-    for (int roll = world().random().between(1, 100); (roll -= odds.at(quality - Quality::White)) > 0;) ++quality;
+    for (int roll = world().random().between(1, 100); (roll -= odds.at(quality - Quality::White)) > 0;)
+        ++quality;
     std::vector<int> demons = tables().getZhuoYaoNpcDictionary().keys();
     std::erase_if(demons, [quality](int demonId) { return qualityOf(demonId) != quality; });
     return world().random().pick(demons);

@@ -63,7 +63,8 @@ std::vector<const Account*> computerEscorts(int level) {
     constexpr int kPercentApart = 13, kHeadStart = 12;
     std::vector<const Account*> near = world().players();
     std::erase_if(near, [](const Account* player) { return !player->isComputer(); });
-    std::ranges::stable_sort(near, {}, [level](const Account* player) { return std::abs(player->level() - level); });
+    std::ranges::stable_sort(near, {},
+                             [level](const Account* player) { return std::abs(player->level() - level); });
     near.resize(kNeighbours);
 
     std::vector<const Account*> chosen;
@@ -71,7 +72,8 @@ std::vector<const Account*> computerEscorts(int level) {
         const Account* player = world().random().pick(near);
         std::erase(near, player);
         if (!isOnRoad(*player))
-            setOut(world().edit(player->id), world().random().between(1, kGrades), kHeadStart + place * kPercentApart);
+            setOut(world().edit(player->id), world().random().between(1, kGrades),
+                   kHeadStart + place * kPercentApart);
         chosen.push_back(player);
     }
     return chosen;
@@ -98,8 +100,8 @@ void tellState(Request& request) {
     const std::vector<const Account*> road = roadSeenBy(account);
     request.reply(road.size());
     for (const Account* player : road) {
-        request.reply(int{player == &account}, Millis{timeUntil(player->store[kArrivesAt])}, player->store[kGrade],
-                      player->id, player->nickname);
+        request.reply(int{player == &account}, Millis{timeUntil(player->store[kArrivesAt])},
+                      player->store[kGrade], player->id, player->nickname);
     }
 }
 
@@ -153,8 +155,8 @@ const Account& readTraveller(Request& request) {
 
 void look(Request& request) {
     const Account& traveller = readTraveller(request);
-    request.reply(traveller.id, traveller.level(), traveller.nickname, traveller.roleKind, teamPower(traveller),
-                  traveller.store[kRaidsSuffered], lootOf(traveller));
+    request.reply(traveller.id, traveller.level(), traveller.nickname, traveller.roleKind,
+                  teamPower(traveller), traveller.store[kRaidsSuffered], lootOf(traveller));
 }
 
 /// The client announces the drop's experience as the loot, so that repeats the gold.
@@ -170,7 +172,8 @@ void raid(Request& request) {
     Account& account = request.account();
     const Account& victim = readTraveller(request);
     require(account.level() >= OpenLevel::Escort, Error::LevelTooLow);
-    require(victim.id != account.id && victim.store[kRaidsSuffered] < kMostInterceptionsSuffered, Error::NotAllowed);
+    require(victim.id != account.id && victim.store[kRaidsSuffered] < kMostInterceptionsSuffered,
+            Error::NotAllowed);
     require(++account.daily[kRaids] <= kRaidsPerDay, Error::NoTriesLeft);
     const Battle battle = fight(sideOf(account), sideOf(victim));
     pushReport(request, battle, battle.won ? plunder(account, world().edit(victim.id)) : Drop{});

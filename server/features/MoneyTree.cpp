@@ -19,7 +19,8 @@ void shake(Request& request) {
     int64_t& shakes = account.daily[kShakes];
     require(shakes < TreeRules::kShakesPerDay, Error::NoTriesLeft);
     const int paid = spend(account, RewardId::Yuanbao, TreeRules::kShakePrices.at(shakes++)).amount;
-    const int gold = (kBaseGold + kGoldPerLevel * account.level()) * (world().random().chance(kDoublePercent) ? 2 : 1);
+    const int gold =
+        (kBaseGold + kGoldPerLevel * account.level()) * (world().random().chance(kDoublePercent) ? 2 : 1);
     credit(account.gold, gold);
     request.reply(gold, paid, shakes);
     announce(account, Event::TreeShaken);

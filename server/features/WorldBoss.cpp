@@ -12,10 +12,10 @@ namespace {
 
 using namespace BossRules;
 
-constexpr int64_t kStay = 55 * kMinute, kCooldown = kMinute;
+constexpr int64_t kStay = 55 * kMinute, kCooldown = 2 * kMinute;
 constexpr int kRankingRows = 10;
 /// The strongest computer-run players attack at a steady pace, which never suffices to slay the boss.
-constexpr int kComputerAttackers = 9, kComputerDamagePerPower = 2;
+constexpr int kComputerAttackers = 10, kComputerDamagePerPower = 20;
 constexpr int64_t kComputerPause = 10 * kMinute;
 constexpr int kDamagePerGold = 10, kFirstPlacePrestige = 600, kLastBlowYuanbao = 100;
 
@@ -56,11 +56,14 @@ std::vector<Attacker> ranking() {
     std::vector<Attacker> attackers;
     const std::vector<const Account*> players = world().players();
     const int64_t attacks = 1 + timeRisen() / kComputerPause;
-    for (auto player = players.rbegin(); player != players.rend() && std::ssize(attackers) < kComputerAttackers; ++player) {
-        if ((*player)->isComputer()) attackers.push_back({*player, attacks * kComputerDamagePerPower * teamPower(**player)});
+    for (auto player = players.rbegin();
+         player != players.rend() && std::ssize(attackers) < kComputerAttackers; ++player) {
+        if ((*player)->isComputer())
+            attackers.push_back({*player, attacks * kComputerDamagePerPower * teamPower(**player)});
     }
     for (const int64_t userId : world().shared().list(kAttackers)) {
-        if (const Account* player = world().find(userId)) attackers.push_back({player, player->store[kDamage]});
+        if (const Account* player = world().find(userId))
+            attackers.push_back({player, player->store[kDamage]});
     }
     std::ranges::stable_sort(attackers, std::greater<>(), &Attacker::damage);
     return attackers;
@@ -126,14 +129,16 @@ void cheer(Request& request) {
     Account& account = entrant(request);
     const bool withYuanbao = request.readInt(0, 1) == 1;
     require(++account.daily[withYuanbao ? kYuanbaoCheers : kGoldCheers] <= kCheersPerDay, Error::NoTriesLeft);
-    withYuanbao ? spend(account, RewardId::Yuanbao, kYuanbaoCheerPrice) : spend(account, RewardId::Gold, kGoldCheerPrice);
+    withYuanbao ? spend(account, RewardId::Yuanbao, kYuanbaoCheerPrice)
+                : spend(account, RewardId::Gold, kGoldCheerPrice);
     request.reply(account.daily[kGoldCheers], account.daily[kYuanbaoCheers]);
 }
 
 Side cheeredSide(const Account& account) {
     const int64_t bonus = cheerBonus(account.daily[kGoldCheers], account.daily[kYuanbaoCheers]);
     Side side = sideOf(account);
-    for (Combatant& member : side) credit(member.attributes[Attr::Atk], member.attributes[Attr::Atk] * bonus / 100);
+    for (Combatant& member : side)
+        credit(member.attributes[Attr::Atk], member.attributes[Attr::Atk] * bonus / 100);
     return side;
 }
 
@@ -159,8 +164,9 @@ const Feature kFeature([](Routes& routes) {
     routes.on(Msg::BossRanking, tellRanking);
     routes.on(Msg::BossCheer, cheer);
     routes.on(Msg::BossFight, attack);
-    routes.on(Msg::ClearBossCooldown,
-              [](Request& request) { request.reply(buyOffCooldown(entrant(request), kReadyAt, kCooldownPrice)); });
+    routes.on(Msg::ClearBossCooldown, [](Request& request) {
+        request.reply(buyOffCooldown(entrant(request), kReadyAt, kCooldownPrice));
+    });
     routes.onTick(keepSchedule);
 });
 

@@ -13,7 +13,8 @@ class jingjicahngVectory : public BaseLayer {
 public:
     /// A defeat.
     jingjicahngVectory() = default;
-    jingjicahngVectory(int rank, int streak, int gold, int prestige) : win_(Win{rank, streak, gold, prestige}) {}
+    jingjicahngVectory(int rank, int streak, int gold, int prestige)
+        : win_(Win{rank, streak, gold, prestige}) {}
 
 private:
     struct Win {

@@ -32,7 +32,8 @@ JingJiChangScene::JingJiChangScene(std::optional<bool> victory)
     : mDrop(std::exchange(s_drop, nullptr)), victory_(victory) {}
 
 void JingJiChangScene::initData() {
-    countdown_ = addCountdown(*this, 0, [this](int seconds, jishiqi::State state) { showCooldown(seconds, state); });
+    countdown_ =
+        addCountdown(*this, 0, [this](int seconds, jishiqi::State state) { showCooldown(seconds, state); });
 }
 
 void JingJiChangScene::initView() {
@@ -97,7 +98,8 @@ void JingJiChangScene::refreshFightHeroList() {
     const auto& entries = standing_->getEnemyArray();
     for (int index = 0; index <= kOpponentRows && index < std::ssize(entries); ++index) {
         const bool isOwn = index == kOpponentRows;
-        Widget& row = widgetIn(widget("tiaozhanPanel"), isOwn ? "myPanel" : formatText("enemy_%d", index + 1));
+        Widget& row =
+            widgetIn(widget("tiaozhanPanel"), isOwn ? "myPanel" : formatText("enemy_%d", index + 1));
         showOpponent(row, *entries[index]);
         Widget& button = widgetIn(row, "tiaozhan_btn");
         button.setShown(!isOwn);
@@ -129,8 +131,7 @@ void JingJiChangScene::showCooldown(int seconds, jishiqi::State state) {
     ready_ = state == jishiqi::State::Finished;
     setShown("cdTimeLabel", true);
     setShown("Label_2", true);
-    showText(*this, "cdTimeLabel", countdownText(seconds),
-             ready_ ? kReadyColor : colors::kWhite);
+    showText(*this, "cdTimeLabel", countdownText(seconds), ready_ ? kReadyColor : colors::kWhite);
 }
 
 void JingJiChangScene::challenge(int rank) {
@@ -142,7 +143,8 @@ void JingJiChangScene::challenge(int rank) {
     } else if (standing_->getTodayRestNum() <= 0) {
         showNotice(*this, formatText(Text::BuyArenaFight, kExtraFightPrice));
     } else if (!ready_) {
-        showNotice(*this, formatText(Text::ClearCooldown, ArenaRules::kCooldownPrice), [this] { clearCooldown(); });
+        showNotice(*this, formatText(Text::ClearCooldown, ArenaRules::kCooldownPrice),
+                   [this] { clearCooldown(); });
     } else if (!isLoading() && clicksAllowed_) {
         clicksAllowed_ = false;
         opponentRank_ = rank;
@@ -167,8 +169,8 @@ void JingJiChangScene::playStartAnimation() {
 void JingJiChangScene::startAniCallback() {
     clicksAllowed_ = true;
     if (Director::instance().isChangingScene()) return;
-    replayFight(requestQuietly(ServerMessageSender::sendJingJiChangFightMessage, opponentRank_), FightKind::Arena,
-                standing_->getPaiMing(), DataEyeConstant::REASON_JINGJICHANG)
+    replayFight(requestQuietly(ServerMessageSender::sendJingJiChangFightMessage, opponentRank_),
+                FightKind::Arena, standing_->getPaiMing(), DataEyeConstant::REASON_JINGJICHANG)
         .apply<FightReceiveInfo>(creditPrestige)
         .then<FightReceiveInfo>([](auto& report) {
             s_drop = report.getDropInfo();
@@ -182,7 +184,8 @@ void JingJiChangScene::clearCooldown() {
         return;
     }
     requestQuietly(ServerMessageSender::sendDeleteColdTimeJingJiChang)
-        .apply<KavInteger>([](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_JINGJICHANG); })
+        .apply<KavInteger>(
+            [](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_JINGJICHANG); })
         .then([this] { restartCountdown(*countdown_, 0); });
 }
 

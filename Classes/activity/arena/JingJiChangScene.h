@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "kit/BaseLayer.h"
+#include "kit/Countdown.h"
 #include "message/ArenaMessages.h"
 #include "res/FeatureRes.h"
-#include "kit/Countdown.h"
 
 namespace tarno {
 

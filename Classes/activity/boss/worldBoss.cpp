@@ -41,7 +41,8 @@ void worldBoss::initView() {
         cheer({Coin::Gold, kGoldCheerPrice, Text::NotEnoughGold}, goldCheersLeft_, player().getGold());
     });
     onTap("yuanbaoguwu_btn", [this] {
-        cheer({Coin::Yuanbao, kYuanbaoCheerPrice, Text::TooLittleYuanbao}, yuanbaoCheersLeft_, player().getYuanbao());
+        cheer({Coin::Yuanbao, kYuanbaoCheerPrice, Text::TooLittleYuanbao}, yuanbaoCheersLeft_,
+              player().getYuanbao());
     });
     onTap("tianzhan_btn", [this] { challenge(); });
     setText("jinbiguwu_btn/priceLabel", kGoldCheerPrice);
@@ -55,7 +56,9 @@ void worldBoss::initView() {
 
 void worldBoss::onEnter() {
     TopLayer::onEnter();
-    send(ServerMessageSender::sendWorldBossInit).then<worldBossInitBean>([this](auto& state) { showState(state); });
+    send(ServerMessageSender::sendWorldBossInit).then<worldBossInitBean>([this](auto& state) {
+        showState(state);
+    });
 }
 
 void worldBoss::idleBoss() {
@@ -85,7 +88,8 @@ void worldBoss::showState(const worldBossInitBean& state) {
     if (!isOpen_) return setUsable(widget("lingqujiangli_btn"), false);
     askForRanking();
     schedule("ranking", kRankingSeconds, [this](float) { askForRanking(); });
-    challengeCountdown_ = addCountdown(*this, state.getColdTime(), [this](int seconds, auto) { showCooldown(seconds); });
+    challengeCountdown_ =
+        addCountdown(*this, state.getColdTime(), [this](int seconds, auto) { showCooldown(seconds); });
     addCountdown(*this, state.getLastTime(), [this](int seconds, auto) { showTimeLeft(seconds); });
 }
 
@@ -108,8 +112,8 @@ void worldBoss::showTimeLeft(int seconds) {
 }
 
 void worldBoss::showBonus() {
-    setText("zhanli_Label",
-            formatText("%d%%", cheerBonus(kCheersPerDay - goldCheersLeft_, kCheersPerDay - yuanbaoCheersLeft_)));
+    setText("zhanli_Label", formatText("%d%%", cheerBonus(kCheersPerDay - goldCheersLeft_,
+                                                          kCheersPerDay - yuanbaoCheersLeft_)));
 }
 
 void worldBoss::askForRanking() {
@@ -151,7 +155,8 @@ void worldBoss::cheer(const Cheer& kind, int cheersLeft, int balance) {
 
 void worldBoss::showCheered(const worldBossGuWuInfo& used) {
     const int yuanbaoLeft = kCheersPerDay - used.getyuanbaoGuwuCishu();
-    toast(formatText(Text::CheerBonus, yuanbaoLeft < yuanbaoCheersLeft_ ? kYuanbaoCheerBonus : kGoldCheerBonus));
+    toast(formatText(Text::CheerBonus,
+                     yuanbaoLeft < yuanbaoCheersLeft_ ? kYuanbaoCheerBonus : kGoldCheerBonus));
     goldCheersLeft_ = std::min(goldCheersLeft_, kCheersPerDay - used.getJinbiGuwuCishu());
     yuanbaoCheersLeft_ = std::min(yuanbaoCheersLeft_, yuanbaoLeft);
     showBonus();
@@ -169,7 +174,8 @@ void worldBoss::challenge() {
 
 void worldBoss::clearCooldown() {
     requestQuietly(ServerMessageSender::sendWorldBossDeleColdTime)
-        .apply<KavInteger>([](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_WORLDBOSS_GUWU); })
+        .apply<KavInteger>(
+            [](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_WORLDBOSS_GUWU); })
         .then([this] { restartCountdown(*challengeCountdown_, 0); });
 }
 

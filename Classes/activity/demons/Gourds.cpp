@@ -38,7 +38,8 @@ void ZhuoYao::initHuLu() {
         Widget& cell = widget(formatText("ScrollView_hulu/Panel_huluItem_%d", index + 1));
         showGourd(cell, index, souls, "LoadingBar_1", "Label_hunpoNum");
         const bool isFull = isGourdFull(index, souls);
-        for (const char* mark : {"Label_lingqujiangli", "hulu_guang"}) widgetIn(cell, mark).setVisible(isFull);
+        for (const char* mark : {"Label_lingqujiangli", "hulu_guang"})
+            widgetIn(cell, mark).setVisible(isFull);
         Widget& button = widgetIn(cell, "hulu_btn");
         whenTapped(button, [this, number = cell.getTag()] { claimGourd(number); });
         button.setTouchable(isFull);

@@ -28,7 +28,8 @@ constexpr Strip kStrips[] = {{"bg_2", "bg_2_copy", 2, 20}, {"bg_3", "bg_3_copy",
 constexpr Vec2 kStripLeft{-480, 270}, kStripRight{1440, 270};
 
 void bobForever(Node& node, float seconds) {
-    node.runAction(act::forever(act::sequence({act::moveBy(seconds, {0, kBobHeight}), act::moveBy(seconds, {0, -kBobHeight})})));
+    node.runAction(act::forever(
+        act::sequence({act::moveBy(seconds, {0, kBobHeight}), act::moveBy(seconds, {0, -kBobHeight})})));
 }
 
 /// Replaces whatever the node was doing.
@@ -41,23 +42,26 @@ void flyIntoGourd(Node& demon) {
     demon.runAction(act::sequence({
         act::place({774, 267}),
         act::delay(4 * kFrame),
-        act::spawn({act::rotateBy(0.4f, -360), act::scaleTo(0.4f, -0.4f, 0.4f), act::moveTo(0.4f, {654, 303})}),
-        act::spawn({act::scaleTo(4 * kFrame, -0.2f, 0.2f), act::fadeOut(4 * kFrame), act::moveTo(4 * kFrame, {570, 366}),
-                    act::rotateBy(0.4f, -180)}),
+        act::spawn(
+            {act::rotateBy(0.4f, -360), act::scaleTo(0.4f, -0.4f, 0.4f), act::moveTo(0.4f, {654, 303})}),
+        act::spawn({act::scaleTo(4 * kFrame, -0.2f, 0.2f), act::fadeOut(4 * kFrame),
+                    act::moveTo(4 * kFrame, {570, 366}), act::rotateBy(0.4f, -180)}),
         act::removeSelf(),
     }));
 }
 
 void addSwallowingGourd(Node& parent) {
     parent.add(Sprite::create("zhuoyao/zi_hulu_shouyao.png"), {530, 450})
-        ->runAction(act::sequence({act::delay(16 * kFrame), act::scaleTo(2 * kFrame, 1.2f, 1), act::scaleTo(kFrame, 0.8f, 1),
-                                   act::scaleTo(kFrame, 1), act::delay(1), act::fadeOut(0.5f), act::removeSelf()}));
+        ->runAction(act::sequence({act::delay(16 * kFrame), act::scaleTo(2 * kFrame, 1.2f, 1),
+                                   act::scaleTo(kFrame, 0.8f, 1), act::scaleTo(kFrame, 1), act::delay(1),
+                                   act::fadeOut(0.5f), act::removeSelf()}));
 }
 
 void addFlash(Node& parent) {
     constexpr int kFrames = 10, kFlashZ = 100;
     std::vector<Picture> frames;
-    for (int frame = 1; frame <= kFrames; ++frame) frames.push_back(Picture::named(formatText("zhuoyao%04d.png", frame)));
+    for (int frame = 1; frame <= kFrames; ++frame)
+        frames.push_back(Picture::named(formatText("zhuoyao%04d.png", frame)));
     parent.add(Sprite::create(frames.front()), {650, 300}, kFlashZ)
         ->runAction(act::sequence({FrameAnimation::create(frames, kFrame)->playOnce(), act::removeSelf()}));
 }
@@ -83,9 +87,11 @@ void ZhuoYao::ternToScene_2() {
     if (!mFightReceiveInfo) {
         Widget* runner = widget("Panel_hero_1").clone();
         addChild(runner);
-        run(*runner, {act::delay(0.2f), act::moveBy(0.2f, {100, 0}), act::moveBy(0.2f, {800, 0}), act::removeSelf()});
+        run(*runner,
+            {act::delay(0.2f), act::moveBy(0.2f, {100, 0}), act::moveBy(0.2f, {800, 0}), act::removeSelf()});
     }
-    run(widget("scene_1"), {act::fadeOut(kEntryFadeSeconds), act::call([this] { widget("scene_1").setEnabled(false); })});
+    run(widget("scene_1"),
+        {act::fadeOut(kEntryFadeSeconds), act::call([this] { widget("scene_1").setEnabled(false); })});
     const auto open = [this] {
         widget("scene_2").setEnabled(true);
         setZYstate(SearchState::Idle);
@@ -117,8 +123,9 @@ void ZhuoYao::setZYstate(SearchState state) {
         Widget& point = widget(formatText("xunyao_ing_img/point_%d", number));
         point.stopAllActions();
         if (!searching) continue;
-        point.runAction(act::forever(act::sequence({act::hide(), act::delay(number * kPointSeconds), act::show(),
-                                                    act::delay((kSearchPoints + 1 - number) * kPointSeconds)})));
+        point.runAction(
+            act::forever(act::sequence({act::hide(), act::delay(number * kPointSeconds), act::show(),
+                                        act::delay((kSearchPoints + 1 - number) * kPointSeconds)})));
     }
 }
 
@@ -129,15 +136,18 @@ void ZhuoYao::scrollScenery(bool scrolls) {
         copy.stopAllActions();
         if (!scrolls) continue;
         const float seconds = strip.secondsPerScreen;
-        original.runAction(act::forever(act::sequence({act::place(kScreenCenter), act::moveTo(seconds, kStripLeft),
-                                                       act::place(kStripRight), act::moveTo(seconds, kScreenCenter)})));
-        copy.runAction(act::forever(act::sequence({act::place(kStripRight), act::moveTo(2 * seconds, kStripLeft)})));
+        original.runAction(
+            act::forever(act::sequence({act::place(kScreenCenter), act::moveTo(seconds, kStripLeft),
+                                        act::place(kStripRight), act::moveTo(seconds, kScreenCenter)})));
+        copy.runAction(
+            act::forever(act::sequence({act::place(kStripRight), act::moveTo(2 * seconds, kStripLeft)})));
     }
 }
 
 void ZhuoYao::openRewardList() {
     widget("jingliList_kai_btn").setEnabled(true);
-    run(widget("Panel_jiangliliebiao"), {act::place(kListAside), act::show(), act::moveTo(kSlideSeconds, kListShown)});
+    run(widget("Panel_jiangliliebiao"),
+        {act::place(kListAside), act::show(), act::moveTo(kSlideSeconds, kListShown)});
     widget("jingliList_guan_btn").stopAllActions();
     setShown("jingliList_guan_btn", false);
     run(widget("Panel_yaoguaijieshao"), {act::moveTo(kSlideSeconds, kCardAbove), act::hide()});
@@ -157,7 +167,8 @@ void ZhuoYao::closeRewardList() {
 
 void ZhuoYao::coverSearchView(bool covered) {
     setShown("Panel_shadow", covered);
-    for (const char* button : {"zhuoyao_btn", "jixuzhuoyao_btn", "back_btn_2"}) widget(button).setTouchable(!covered);
+    for (const char* button : {"zhuoyao_btn", "jixuzhuoyao_btn", "back_btn_2"})
+        widget(button).setTouchable(!covered);
 }
 
 Widget& ZhuoYao::standDemon(const std::string& figure, float bobSeconds) {
@@ -173,7 +184,8 @@ Widget& ZhuoYao::standDemon(const std::string& figure, float bobSeconds) {
 
 void ZhuoYao::sendDemonAway() {
     run(widget("Panel_yaoguai"),
-        {act::spawn({act::scaleTo(kSlideSeconds, 0.1f), act::moveBy(kSlideSeconds, {200, 200})}), act::hide()});
+        {act::spawn({act::scaleTo(kSlideSeconds, 0.1f), act::moveBy(kSlideSeconds, {200, 200})}),
+         act::hide()});
 }
 
 void ZhuoYao::playCapture() {

@@ -86,8 +86,8 @@ void ZhuoYao::hunt(bool guided) {
     if (!demonShown_) {
         search();
     } else if (triesLeft > 0) {
-        replayFight(requestQuietly(ServerMessageSender::sendZhuoYaoFight), FightKind::CatchDemons, fightMissionId_,
-                    DataEyeConstant::REASON_ZHUOYAO);
+        replayFight(requestQuietly(ServerMessageSender::sendZhuoYaoFight), FightKind::CatchDemons,
+                    fightMissionId_, DataEyeConstant::REASON_ZHUOYAO);
     } else {
         toast(Text::NoCatchesLeft);
     }
@@ -110,7 +110,8 @@ void ZhuoYao::search() {
                 GuideHelper::getInstance()->notifyWaitEnd();
             });
         })
-        .otherwise([this, hadDemon] { hadDemon ? showYaoguai(*m_xunyaoInfo) : setZYstate(SearchState::Idle); });
+        .otherwise(
+            [this, hadDemon] { hadDemon ? showYaoguai(*m_xunyaoInfo) : setZYstate(SearchState::Idle); });
 }
 
 void ZhuoYao::offerEye() {
@@ -158,7 +159,8 @@ void ZhuoYao::showFightResult() {
         return announceCatch(bounty.gold, bounty.souls);
     }
     standDemon(figureOf(hero), kEscapingBobSeconds);
-    OperaHintDialog* offer = askToConfirm(*this, formatText(Text::ConfirmCapture, kCapturePrice), [this] { capture(); });
+    OperaHintDialog* offer =
+        askToConfirm(*this, formatText(Text::ConfirmCapture, kCapturePrice), [this] { capture(); });
     offer->setDlgTitle("operaHint/zhuoyaoFail.png");
     offer->setCancelCallback([this] { sendDemonAway(); });
 }

@@ -36,7 +36,8 @@ void xiTianQuJing::wireChoice() {
     onTap("startYunbao_btn", [this] { setOut(); });
     onTap("npcInfoClose_btn", [this] { widget("npcInfoPanel").setEnabled(false); });
     onTap("selectNpcPanelClose_btn", [this] { changeToMainLayer(); });
-    for (int grade = 1; grade <= kGrades; ++grade) onTap(gradePicture(grade), [this, grade] { showGradeInfo(grade); });
+    for (int grade = 1; grade <= kGrades; ++grade)
+        onTap(gradePicture(grade), [this, grade] { showGradeInfo(grade); });
 }
 
 bool xiTianQuJing::checkEscortsLeft() const {
@@ -47,10 +48,11 @@ bool xiTianQuJing::checkEscortsLeft() const {
 void xiTianQuJing::chooseGrade() {
     if (!checkEscortsLeft()) return;
     notifyGuide();
-    requestQuietly(ServerMessageSender::sendQuJingSelectNpcInit).then<QuJIngSelectPanelInit>([this](auto& choice) {
-        targetGrade_ = choice.getLastId();
-        changeToSelectNpcLayer();
-    });
+    requestQuietly(ServerMessageSender::sendQuJingSelectNpcInit)
+        .then<QuJIngSelectPanelInit>([this](auto& choice) {
+            targetGrade_ = choice.getLastId();
+            changeToSelectNpcLayer();
+        });
 }
 
 void xiTianQuJing::changeToSelectNpcLayer() {
@@ -61,7 +63,8 @@ void xiTianQuJing::changeToSelectNpcLayer() {
 }
 
 void xiTianQuJing::showGrade(int grade) {
-    for (int each = 1; each <= kGrades; ++each) widgetIn(widget(gradePicture(each)), "guang").setVisible(each == grade);
+    for (int each = 1; each <= kGrades; ++each)
+        widgetIn(widget(gradePicture(each)), "guang").setVisible(each == grade);
     const xiTianQuJingConfig* config = tables().getQujingDictionary().get(grade);
     if (!config) return;
     setText("jiangliLabel_1", int64_t{config->getMoneyCoe()} * role().level);
@@ -96,7 +99,9 @@ void xiTianQuJing::offerRefresh(Text question, int price, bool summons) {
 
 void xiTianQuJing::sendRefresh(bool summons) {
     requestQuietly(ServerMessageSender::sendQuJingRefresh, int{summons})
-        .apply<QuJingRefreshInfo>([](auto& draw) { spend(Coin::Yuanbao, draw.getYuanbaoNum(), DataEyeConstant::REASON_SHOP_REFRESH); })
+        .apply<QuJingRefreshInfo>([](auto& draw) {
+            spend(Coin::Yuanbao, draw.getYuanbaoNum(), DataEyeConstant::REASON_SHOP_REFRESH);
+        })
         .then<QuJingRefreshInfo>([this, summons](auto& draw) {
             targetGrade_ = std::clamp(draw.getNewId(), 1, kGrades);
             setRefreshesUsed(draw.getHasShuaXinNum());
@@ -114,7 +119,9 @@ void xiTianQuJing::updatePosition(int step) {
 void xiTianQuJing::setOut() {
     if (escorting_ || !checkEscortsLeft()) return;
     notifyGuide();
-    requestQuietly(ServerMessageSender::sendQuJingStart).then<qujingStartInfo>([this](auto& start) { showSetOut(start); });
+    requestQuietly(ServerMessageSender::sendQuJingStart).then<qujingStartInfo>([this](auto& start) {
+        showSetOut(start);
+    });
 }
 
 void xiTianQuJing::showSetOut(const qujingStartInfo& start) {

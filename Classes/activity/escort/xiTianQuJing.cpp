@@ -54,7 +54,9 @@ void xiTianQuJing::onEnter() {
 }
 
 void xiTianQuJing::driftClouds() {
-    const auto drift = [](int screens) { return act::moveBy(screens * kCloudSeconds, {-screens * kScreenSize.width, 0}); };
+    const auto drift = [](int screens) {
+        return act::moveBy(screens * kCloudSeconds, {-screens * kScreenSize.width, 0});
+    };
     const auto jumpBack = [] { return act::moveBy(0, {2 * kScreenSize.width, 0}); };
     widget("yun_1").runAction(act::forever(act::sequence({drift(1), jumpBack(), drift(1)})));
     widget("yun_2").runAction(act::forever(act::sequence({drift(2), jumpBack()})));
@@ -80,11 +82,12 @@ void xiTianQuJing::showState(const QujingInit& state) {
 }
 
 void xiTianQuJing::offerPay(const QujingInit& state) {
-    add(report_.track(zhanbaoDlg::create(state.getNpcId(), state.getCoin(), state.getshengWang())))->setOkCallback([this] {
-        send(ServerMessageSender::sendQuJingLingQuJiangLi).apply<quJingReward>(creditPay).then([] {
-            toastPicture("common/tag_lingquchenggong.png");
+    add(report_.track(zhanbaoDlg::create(state.getNpcId(), state.getCoin(), state.getshengWang())))
+        ->setOkCallback([this] {
+            send(ServerMessageSender::sendQuJingLingQuJiangLi).apply<quJingReward>(creditPay).then([] {
+                toastPicture("common/tag_lingquchenggong.png");
+            });
         });
-    });
 }
 
 void xiTianQuJing::initPlayers(const RefVector<QuJingPlayer>& travellers) {
@@ -146,8 +149,9 @@ void xiTianQuJing::showPlayerInfo(const xitianQuJingLookInfo& info) {
     const bool fitsOnTheRight = row.x <= kScreenSize.width - rowWidth - width;
     panel.setPosition({fitsOnTheRight ? row.x + rowWidth : row.x - width, row.y - kInfoBelowRow});
     panel.setEnabled(true);
-    setUsable(widgetIn(panel, "lanjie_btn"), info.getUserId() != player().getUserId() &&
-                                                 info.getBeLanJieNum() < EscortRules::kMostInterceptionsSuffered);
+    setUsable(widgetIn(panel, "lanjie_btn"),
+              info.getUserId() != player().getUserId() &&
+                  info.getBeLanJieNum() < EscortRules::kMostInterceptionsSuffered);
 }
 
 void xiTianQuJing::closePlayerInfo() {

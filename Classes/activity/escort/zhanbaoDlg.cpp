@@ -7,7 +7,8 @@ namespace tarno {
 
 void zhanbaoDlg::initView() {
     loadLayout("qujingZhanbao.csb");
-    for (int grade = 1; grade <= EscortRules::kGrades; ++grade) setShown(formatText("label_%d", grade), grade == grade_);
+    for (int grade = 1; grade <= EscortRules::kGrades; ++grade)
+        setShown(formatText("label_%d", grade), grade == grade_);
     setText("jinbiNum", gold_);
     setText("shengwangNum", prestige_);
     widget("closeButton").setEnabled(false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bridge/MyJni.h"
 #include "activity/ActivityTools.h"
+#include "bridge/MyJni.h"
 
 namespace engine {
 class Armature;
