@@ -37,27 +37,16 @@ Row* anyOf(const RefVector<Row>& rows) {
     return rows.empty() ? nullptr : rows[Tools::random(0, static_cast<int>(rows.size()))].get();
 }
 
-// Each kind of record must be in place before `init`, which builds the queue from it.
-Scene* sceneOf(LoadingScene* layer) {
-    layer->autorelease();
-    layer->init();
-    return Scene::with(layer);
-}
-
 }  // namespace
 
 Scene* LoadingScene::sceneForFightScene(FightKind kind, int number, FightReceiveInfo* report,
                                         LoadingView view) {
-    auto* layer = new LoadingScene(Mode::Fight, view, kind, number);
-    layer->setFightReceiveInfo(report);
-    return sceneOf(layer);
+    return Scene::with(createRef<LoadingScene>(kind, number, report, nullptr, view));
 }
 
 Scene* LoadingScene::sceneForFightScene(FightKind kind, int number, AutoFightReceiveInfo* setup,
                                         LoadingView view) {
-    auto* layer = new LoadingScene(Mode::Fight, view, kind, number);
-    layer->setAutoFightReceiveInfo(setup);
-    return sceneOf(layer);
+    return Scene::with(createRef<LoadingScene>(kind, number, nullptr, setup, view));
 }
 
 Scene* LoadingScene::sceneForWorldBossFight(FightReceiveInfo* report) {
@@ -65,20 +54,29 @@ Scene* LoadingScene::sceneForWorldBossFight(FightReceiveInfo* report) {
 }
 
 Scene* LoadingScene::sceneLoginToMainScene(LoadingView view) {
-    return sceneOf(new LoadingScene(Mode::LoginToHub, view));
+    return Scene::with(createRef<LoadingScene>(Mode::LoginToHub, view));
 }
 
 Scene* LoadingScene::sceneFromFightScene(FightKind kind, Outcome outcome, LoadingView view) {
-    return sceneOf(new LoadingScene(Mode::BackFromFight, view, kind, 0, std::move(outcome)));
+    return Scene::with(createRef<LoadingScene>(Mode::BackFromFight, view, kind, std::move(outcome)));
 }
 
 Scene* LoadingScene::sceneToMapScene(std::optional<int> bigMapId, LoadingView view) {
-    return sceneOf(new LoadingScene(Mode::CampaignMap, view, FightKind::Campaign, 0,
-                                    bigMapId ? Outcome(*bigMapId) : Outcome()));
+    return Scene::with(createRef<LoadingScene>(Mode::CampaignMap, view, FightKind::Campaign,
+                                               bigMapId ? Outcome(*bigMapId) : Outcome()));
 }
 
-LoadingScene::LoadingScene(Mode mode, LoadingView view, FightKind kind, int number, Outcome outcome)
-    : mode_(mode), view_(view), kind_(kind), number_(number), outcome_(std::move(outcome)) {}
+LoadingScene::LoadingScene(FightKind kind, int number, FightReceiveInfo* report, AutoFightReceiveInfo* setup,
+                           LoadingView view)
+    : mFightReceiveInfo(report),
+      mAutoFightReceiveInfo(setup),
+      mode_(Mode::Fight),
+      view_(view),
+      kind_(kind),
+      number_(number) {}
+
+LoadingScene::LoadingScene(Mode mode, LoadingView view, FightKind kind, Outcome outcome)
+    : mode_(mode), view_(view), kind_(kind), outcome_(std::move(outcome)) {}
 
 LoadingScene::~LoadingScene() {
     for (const char* picture : {kBackdrop, kBarTrack, kBar}) TextureCache::instance().remove(picture);

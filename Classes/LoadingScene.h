@@ -37,8 +37,9 @@ public:
     /// With a chapter, the map opens on its mission popup.
     static Scene* sceneToMapScene(std::optional<int> bigMapId, LoadingView view);
 
-    LoadingScene(Mode mode, LoadingView view, FightKind kind = FightKind::Campaign, int number = 0,
-                 Outcome outcome = {});
+    LoadingScene(FightKind kind, int number, FightReceiveInfo* report, AutoFightReceiveInfo* setup,
+                 LoadingView view);
+    LoadingScene(Mode mode, LoadingView view, FightKind kind = FightKind::Campaign, Outcome outcome = {});
     ~LoadingScene() override;
 
     void update(float seconds) override;
@@ -62,7 +63,7 @@ private:
     Mode mode_;
     LoadingView view_;
     FightKind kind_;
-    int number_;
+    int number_ = 0;
     Outcome outcome_;
     RefVector<IRes> queue_;
     size_t remaining_ = 0;

@@ -19,12 +19,12 @@ GuideHelper::GuideHelper()
       factory_(makeRef<GuideUIFactory>([this] { abandonStep(); })) {}
 
 void GuideHelper::showLayerGuide(Node* layer, GuideWindow windowId, OnGuideListener* listener) {
-    WindowInfo* window = WindowInfo::create(layer, windowId);
+    AbstractWindowInfo* window = WindowInfo::create(layer, windowId);
     window->setGuideListener(listener);
     showGuide(window, false);
 }
 
-void GuideHelper::showGuide(WindowInfo* window, bool deferred) {
+void GuideHelper::showGuide(AbstractWindowInfo* window, bool deferred) {
     if (closed_ || showing_) return;
     if (waiting_) {
         window_ = window;
@@ -35,7 +35,7 @@ void GuideHelper::showGuide(WindowInfo* window, bool deferred) {
     offer(window, *step, true, deferred);
 }
 
-void GuideHelper::offer(WindowInfo* window, Guide& step, bool alreadyGuiding, bool deferred) {
+void GuideHelper::offer(AbstractWindowInfo* window, Guide& step, bool alreadyGuiding, bool deferred) {
     if (!window || !window->getWindow()) return;
     const Verdict verdict = GuideMap::isTriggerGuide(*window, step, alreadyGuiding);
     if (verdict == Verdict::Skip) {
@@ -49,7 +49,7 @@ void GuideHelper::offer(WindowInfo* window, Guide& step, bool alreadyGuiding, bo
     }
 }
 
-Guide* GuideHelper::findFirstGuide(const WindowInfo& window) {
+Guide* GuideHelper::findFirstGuide(const AbstractWindowInfo& window) {
     for (const auto& start : GuideCache::getInstance()->getCanCheckGuides()) {
         bool skipped = false;
         for (Guide* step = GuideMap::mapGuide(start.guideId); step;
@@ -74,7 +74,7 @@ bool GuideHelper::isGuiding() const {
     return !closed_ && (showing_ || (isHasMainGuide() && isHasNextGuide(GuideMap::mapGuide(currentId_))));
 }
 
-void GuideHelper::doGuideStart(WindowInfo* window, Guide& step) {
+void GuideHelper::doGuideStart(AbstractWindowInfo* window, Guide& step) {
     if (showing_ || !window->getWindow()) return;
     window_ = window;
     showing_ = true;

@@ -6,27 +6,42 @@
 
 namespace tarno {
 
-class GuideUIFactory;
+class IGuideUIFactory;
+
+/// What screens may ask of the tutorial.
+class IGuideHelper {
+public:
+    /// A deferred step starts on the queue's next tick.
+    virtual void showGuide(AbstractWindowInfo* window, bool deferred) = 0;
+    /// The player has done what this step asks; any step but the one on show changes nothing.
+    virtual void notifyGuideExecute(Guide* step) = 0;
+    /// What the last step was waiting for has come.
+    virtual void notifyWaitEnd() = 0;
+    virtual bool isGuiding() const = 0;
+    /// Switches the tutorial off for the rest of the process.
+    virtual void closeGuideOptions() = 0;
+    /// Drops the chain in progress, for another sign-in.
+    virtual void resetGuide() = 0;
+
+protected:
+    ~IGuideHelper() = default;
+};
 
 /// Runs the tutorial: finds the step that may start on a window, shows it, and moves on when it is done.
-class GuideHelper {
+class GuideHelper final : public IGuideHelper {
 public:
     static GuideHelper* getInstance();
 
     /// A window is on show.
     void showLayerGuide(Node* layer, GuideWindow windowId, OnGuideListener* listener);
-    void showGuide(WindowInfo* window, bool deferred);
-    /// The player has done what this step asks; any step but the one on show changes nothing.
-    void notifyGuideExecute(Guide* step);
-    /// What the last step was waiting for has come.
-    void notifyWaitEnd();
-    /// Switches the tutorial off for the rest of the process.
-    void closeGuideOptions();
-    /// Drops the chain in progress, for another sign-in.
-    void resetGuide();
+    void showGuide(AbstractWindowInfo* window, bool deferred) override;
+    void notifyGuideExecute(Guide* step) override;
+    void notifyWaitEnd() override;
+    bool isGuiding() const override;
+    void closeGuideOptions() override;
+    void resetGuide() override;
     void stopUpdata() { queueTimer_.reset(); }
 
-    bool isGuiding() const;
     bool isWaiting() const { return waiting_; }
     bool isGuideClosed() const { return closed_; }
     bool isHasMainGuide() const { return mainGuideId_ != 0; }
@@ -37,14 +52,14 @@ private:
     /// A step that is to start on the queue's next tick.
     struct Message {
         RefPtr<Guide> guide;
-        RefPtr<WindowInfo> window;
+        RefPtr<AbstractWindowInfo> window;
     };
 
     GuideHelper();
-    Guide* findFirstGuide(const WindowInfo& window);
+    Guide* findFirstGuide(const AbstractWindowInfo& window);
     Guide* getNextStepGuide() const;
-    void offer(WindowInfo* window, Guide& step, bool alreadyGuiding, bool deferred);
-    void doGuideStart(WindowInfo* window, Guide& step);
+    void offer(AbstractWindowInfo* window, Guide& step, bool alreadyGuiding, bool deferred);
+    void doGuideStart(AbstractWindowInfo* window, Guide& step);
     void doGuideFinish(Guide& step);
     void doNextGuide(const Guide& step, bool deferred);
     void showNextStepGuide(bool deferred);
@@ -60,8 +75,8 @@ private:
     int mainGuideId_ = 0;
     int currentId_ = 0;
     int previousId_ = 0;
-    RefPtr<GuideUIFactory> factory_;
-    RefPtr<WindowInfo> window_;
+    RefPtr<IGuideUIFactory> factory_;
+    RefPtr<AbstractWindowInfo> window_;
     std::deque<Message> queue_;
     Timer queueTimer_;
 };

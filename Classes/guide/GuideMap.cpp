@@ -84,7 +84,8 @@ MainGuide* GuideMap::mapMainGuide(int mainGuideId) {
     return chain;
 }
 
-GuideMap::Verdict GuideMap::isTriggerGuide(const WindowInfo& window, Guide& step, bool alreadyGuiding) {
+GuideMap::Verdict GuideMap::isTriggerGuide(const AbstractWindowInfo& window, Guide& step,
+                                           bool alreadyGuiding) {
     const Trigger& trigger = *step.getTrigger();
     const int id = step.getGuideId();
     if (window.getWindowId() != trigger.getWindowId()) {
@@ -109,7 +110,7 @@ GuideMap::Verdict GuideMap::isTriggerGuide(const WindowInfo& window, Guide& step
     return Verdict::Skip;
 }
 
-bool GuideMap::judgeIsCanStartGuide(const WindowInfo&, const Guide& step) {
+bool GuideMap::judgeIsCanStartGuide(const AbstractWindowInfo&, const Guide& step) {
     if (step.getGuideId() == kWelcome) return player().getIsNewUser();
     if (step.getGuideId() == kAfterFirstTask) return UserInfoUtils::judgeMainTaskIsComplete(kFirstMainTask);
     for (const Introduction& introduction : kIntroductions) {
@@ -121,7 +122,7 @@ bool GuideMap::judgeIsCanStartGuide(const WindowInfo&, const Guide& step) {
     return true;
 }
 
-bool GuideMap::judgeIsNeedSkipGuide(const WindowInfo&, const Guide& step) {
+bool GuideMap::judgeIsNeedSkipGuide(const AbstractWindowInfo&, const Guide& step) {
     const bool opensBar = step.getGuideId() == kOpenFormationBar || step.getGuideId() == kOpenArenaBar;
     return opensBar && MainScene::mIsOptionsBtnExpand;
 }

@@ -7,22 +7,33 @@
 
 namespace tarno {
 
-/// One report of a window. It outlives the window harmlessly: layer and listener then read null.
-class WindowInfo : public Ref {
-    CREATABLE(WindowInfo);
+/// A window as the tutorial knows it.
+class AbstractWindowInfo : public Ref {
     PROPERTY(GuideWindow, WindowId);
 
 public:
-    /// The listener is the layer itself, or lives at least as long.
-    WindowInfo(Node* layer, GuideWindow id) : mWindowId(id), layer_(layer) {}
+    explicit AbstractWindowInfo(GuideWindow id) : mWindowId(id) {}
 
-    Node* getWindow() const { return layer_ && layer_->isRunning() ? layer_.get() : nullptr; }
-    OnGuideListener* getGuideListener() const { return layer_ ? listener_ : nullptr; }
+    /// Null once the window has left the stage; so is the listener then.
+    virtual Node* getWindow() const = 0;
+    OnGuideListener* getGuideListener() const { return getWindow() ? listener_ : nullptr; }
+    /// The listener is the window itself, or lives at least as long.
     void setGuideListener(OnGuideListener* listener) { listener_ = listener; }
 
 private:
-    WeakRef<Node> layer_;
     OnGuideListener* listener_ = nullptr;
+};
+
+/// One report of a layer, which it may outlive.
+class WindowInfo : public AbstractWindowInfo {
+    CREATABLE(WindowInfo);
+
+public:
+    WindowInfo(Node* layer, GuideWindow id) : AbstractWindowInfo(id), layer_(layer) {}
+    Node* getWindow() const override { return layer_ && layer_->isRunning() ? layer_.get() : nullptr; }
+
+private:
+    WeakRef<Node> layer_;
 };
 
 /// Builds steps from the tables and decides whether one may start.
@@ -34,9 +45,9 @@ enum class Verdict { Start, NotNow, Skip };
 Guide* mapGuide(int guideId);
 MainGuide* mapMainGuide(int mainGuideId);
 
-Verdict isTriggerGuide(const WindowInfo& window, Guide& step, bool alreadyGuiding);
-bool judgeIsCanStartGuide(const WindowInfo& window, const Guide& step);
-bool judgeIsNeedSkipGuide(const WindowInfo& window, const Guide& step);
+Verdict isTriggerGuide(const AbstractWindowInfo& window, Guide& step, bool alreadyGuiding);
+bool judgeIsCanStartGuide(const AbstractWindowInfo& window, const Guide& step);
+bool judgeIsNeedSkipGuide(const AbstractWindowInfo& window, const Guide& step);
 
 }  // namespace GuideMap
 

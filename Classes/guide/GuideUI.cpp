@@ -136,7 +136,7 @@ void GuideDialog::onExit() {
     if (const auto lost = std::exchange(mOnLost, {})) lost();
 }
 
-void GuideUIFactory::showGuideUI(const WindowInfo& window, Guide& step) {
+void GuideUIFactory::showGuideUI(const AbstractWindowInfo& window, Guide& step) {
     closeGuideUI();
     OnGuideListener* listener = window.getGuideListener();
     Node* custom = listener ? listener->getCustomGuideUI(&step) : nullptr;

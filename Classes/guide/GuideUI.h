@@ -89,14 +89,21 @@ private:
     RefPtr<Node> ui_;
 };
 
-/// Builds a step's look on its window and takes it away again.
-class GuideUIFactory : public Ref {
+/// Puts a step's look on its window and takes it away again.
+class IGuideUIFactory : public Ref {
+public:
+    virtual void showGuideUI(const AbstractWindowInfo& window, Guide& step) = 0;
+    virtual void closeGuideUI() = 0;
+};
+
+/// Builds the look that the window or else the step's row asks for.
+class GuideUIFactory : public IGuideUIFactory {
 public:
     /// `onLost` hears when the window takes the look off the stage with it.
     explicit GuideUIFactory(std::function<void()> onLost) : onLost_(std::move(onLost)) {}
 
-    void showGuideUI(const WindowInfo& window, Guide& step);
-    void closeGuideUI();
+    void showGuideUI(const AbstractWindowInfo& window, Guide& step) override;
+    void closeGuideUI() override;
 
 private:
     std::function<void()> onLost_;

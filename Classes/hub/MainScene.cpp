@@ -104,6 +104,11 @@ void MainScene::onEnter() {
     reportBalances();
 }
 
+void MainScene::onExit() {
+    TopLayer::onExit();
+    MyLog::d("MainScene onExit");
+}
+
 void MainScene::wireScreenButtons() {
     onTap("roleButton", [this] {
         if (!isLoading()) notifyGuide();

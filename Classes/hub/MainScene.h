@@ -31,6 +31,7 @@ public:
     ~MainScene() override;
 
     void onEnter() override;
+    void onExit() override;
     void OnLoadComplete(LoadCount* batch) override;
 
     // The red dots.
