@@ -26,7 +26,6 @@ public:
         toast(Text::NotOpenYet);
         return createRef<UnbuiltDialog>();
     }
-    void setOkCallback(std::function<void(TaskAwardBean&)>) {}
 };
 
 }  // namespace tarno

@@ -5,6 +5,7 @@
 #include "account/CreateUserScene.h"
 #include "fight/BattlefieldAuto.h"
 #include "fight/BattlefieldHand.h"
+#include "fight/FighterWidgets.h"
 #include "fight/LuQiNode.h"
 #include "fight/result/ResultDialog.h"
 #include "fight/rules/Reports.h"
@@ -26,10 +27,11 @@ constexpr int kSkipPriority = -128;
 constexpr float kSkipX = 100;
 constexpr float kPortraitGap = 12;
 constexpr int kRageNodeTag = 0;
+constexpr int kRageBarTag = 3;
 constexpr int kFullRage = 100;
 
-LuQiNode& rageNodeOf(Node& portrait) {
-    return static_cast<LuQiNode&>(*portrait.getChildByTag(kRageNodeTag));
+int ragePercentOf(const FightHero& hero) {
+    return Tools::getPercentProgress(hero.getLuQiZhi(), hero.getTotalLuQiZhi());
 }
 
 }  // namespace
@@ -174,14 +176,29 @@ void FightScene::addRagePortraits() {
     for (const auto& hero : heroes) {
         Widget* portrait = row.add(model.clone(), {x, model.getPositionY()});
         portrait->setShown(true);
-        portrait->setTouchable(true);
-        portrait->setTag(hero->getHeroKey());
         portrait->addChild(LuQiNode::create(hero.get()), 0, kRageNodeTag);
-        portrait->setOnTouch([this](Widget& touched, TouchEvent event) {
-            if (event == TouchEvent::Ended) onHeroTxClick(touched);
-        });
+        castOnTap(*portrait, *hero);
         x += pitch;
     }
+}
+
+void FightScene::castOnTap(Widget& portrait, const FightHero& hero) {
+    portrait.setTouchable(true);
+    portrait.setTag(hero.getHeroKey());
+    portrait.setOnTouch([this](Widget& touched, TouchEvent event) {
+        if (event == TouchEvent::Ended) onHeroTxClick(touched);
+    });
+}
+
+void FightScene::refreshLuQiItem(Widget& portrait, const FightHero& hero) {
+    showPortrait(portrait, {.frame = "heroBgIv", .icon = "heroIv"}, *hero.getHeroInfo());
+    castOnTap(portrait, hero);
+    Node* bar = widgetIn(portrait, "luqiProgressBg").getChildByTag(kRageBarTag);
+    if (auto* timer = dynamic_cast<CustomProgressTimer*>(bar)) timer->setProgress(ragePercentOf(hero));
+}
+
+CustomProgressTimer* FightScene::createProgressTimer(const std::string& picture) {
+    return CustomProgressTimer::create(picture, 0);
 }
 
 void FightScene::onFightHeroChange(FightHero* hero) {
@@ -190,10 +207,15 @@ void FightScene::onFightHeroChange(FightHero* hero) {
     if (handBattle() && hero->getTeamType() == Team::Player) refreshLuQi(*hero);
 }
 
+LuQiNode& FightScene::rageNodeOf(const FightHero& hero) {
+    const Node* portrait = widget("luQiPanel").getChildByTag(hero.getHeroKey());
+    return static_cast<LuQiNode&>(*portrait->getChildByTag(kRageNodeTag));
+}
+
 void FightScene::refreshLuQi(const FightHero& hero) {
-    LuQiNode& rage = rageNodeOf(*widget("luQiPanel").getChildByTag(hero.getHeroKey()));
+    LuQiNode& rage = rageNodeOf(hero);
     if (hero.isDeath()) return rage.death();
-    const int percent = Tools::getPercentProgress(hero.getLuQiZhi(), hero.getTotalLuQiZhi());
+    const int percent = ragePercentOf(hero);
     rage.gotoProgress(percent);
     if (percent < kFullRage) return rage.hideLuqiQuang();
     if (rage.isLuqiQuangShow()) return;
@@ -213,7 +235,7 @@ void FightScene::onHeroTxClick(Widget& portrait) {
     FightHero* hero = battle->getHeroForKey(portrait.getTag());
     if (hero->isDeath() || hero->getLuQiZhi() < hero->getTotalLuQiZhi() || hero->isCanNotAttack()) return;
     battle->triggerSkill(hero, hero->getSkillId());
-    rageNodeOf(portrait).showClickAnim();
+    rageNodeOf(*hero).showClickAnim();
 }
 
 void FightScene::clickHeroSkill() {

@@ -8,7 +8,9 @@ namespace tarno {
 
 class AutoFightReceiveInfo;
 class BattlefieldHand;
+class CustomProgressTimer;
 class FightJieSuanBean;
+class LuQiNode;
 class MissionConfig;
 
 /// The scene of every battle but the world boss's. A report is replayed; a set-up is fought out here, with
@@ -40,6 +42,11 @@ public:
 
     /// Casts the skill of the first living hero, whatever its rage.
     void clickHeroSkill();
+    /// Fills a portrait that is laid out in widgets, where the scene's own are `LuQiNode`s.
+    void refreshLuQiItem(Widget& portrait, const FightHero& hero);
+    static CustomProgressTimer* createProgressTimer(const std::string& picture);
+    /// Has no effect: the portraits are built with the view.
+    void createLuQiItem() {}
 
 private:
     // The battle.
@@ -58,6 +65,8 @@ private:
 
     // Casting by hand.
     void addRagePortraits();
+    void castOnTap(Widget& portrait, const FightHero& hero);
+    LuQiNode& rageNodeOf(const FightHero& hero);
     void refreshLuQi(const FightHero& hero);
     void onHeroTxClick(Widget& portrait);
     void offerGuide();

@@ -1,6 +1,7 @@
 // What follows a battle: the server's verdict, the tutorial's rescue, the result dialogs and the way back.
 
 #include "LoadingScene.h"
+#include "activity/campaign/Missions.h"
 #include "activity/campaign/RaidScene.h"
 #include "analytics/DataEyeHelper.h"
 #include "fight/BattlefieldHand.h"
@@ -26,7 +27,7 @@ constexpr int kRescueMission = 26;
 constexpr float kRescueGraceSeconds = 0.3f;
 constexpr int kClosingPage = 5;
 constexpr int kResultZ = 10;
-/// A chapter's missions share the tens of their ids, and its elite twin is the map ten above it.
+/// A chapter's missions share the tens of their ids.
 constexpr int kChapterStride = 10;
 
 UserInfoCache& progress() {
@@ -167,7 +168,7 @@ void FightScene::dialogCallback(bool toHub) {
     progress().setisNewVictory(firstWin);
     const bool endsChapter = won.getOpenMission() / kChapterStride != number_ / kChapterStride;
     if (!endsChapter || !firstWin || won.getSpecial()) return goBack();
-    goTo(RaidScene::scene(won.getBigMapId() + kChapterStride, true));
+    goTo(RaidScene::scene(won.getBigMapId() + Missions::kEliteMapOffset, true));
 }
 
 void FightScene::failDialogCallback() {

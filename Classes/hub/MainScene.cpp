@@ -230,18 +230,16 @@ void MainScene::OnLoadComplete(LoadCount*) {
 bool MainScene::updateTaskState() {
     TaskInfoBean* task = userManager().findFirstCompleteTask();
     if (!task) return false;
-    add(TaskRewardDialog::create(task), {}, kTaskZ)->setOkCallback([this](TaskAwardBean& award) {
-        taskRewardCallback(award);
+    add(TaskRewardDialog::create(task), {}, kTaskZ)->setOkCallback([this](bool levelledUp) {
+        taskRewardCallback(levelledUp);
     });
     return true;
 }
 
-void MainScene::taskRewardCallback(TaskAwardBean& award) {
-    const int levelBefore = role().level;
-    userManager().taskAwardLinQu(&award);
+void MainScene::taskRewardCallback(bool levelledUp) {
     initTouXiang();
     refreshHeroView();
-    if (role().level > levelBefore) {
+    if (levelledUp) {
         add(RolePtomoteDlg::create(&role()))->setOkCallback([this] { showGuide(); });
         music().playRoleLevelUpEffect();
     } else {

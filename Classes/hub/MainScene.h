@@ -9,7 +9,6 @@ namespace tarno {
 
 class HeroInfo;
 class OptionBar;
-class TaskAwardBean;
 
 /// The hub: the player's team and purse, and a button for every feature.
 class MainScene : public TopLayer, public OnLoadListener, public HubRedDots {
@@ -69,7 +68,7 @@ private:
     void openOnlineReward();
     void openActivities();
     void openTreasureHouse();
-    void taskRewardCallback(TaskAwardBean& award);
+    void taskRewardCallback(bool levelledUp);
 
     // What the server tells: HubNews.cpp.
     void listenForNews();

@@ -11,7 +11,7 @@ def field_of_battle(*children):
             image("autoFont", "band 260x34 text=\"Auto Battle\" opacity=0.7", CX, 30),
             panel("panel_btn", 0, 0, WIDTH, HEIGHT,
                   button("speedButton", "pk/pk_speed_one.png", WIDTH - 50, 46),
-                  button("skipButton", "pk/pk_skip.png", 100, 490))]
+                  button("skipButton", "pk/pk_skip.png", 100, 446))]
 
 
 def side(prefix, caption, tone, direction):
@@ -27,9 +27,12 @@ def side(prefix, caption, tone, direction):
                   number(f"{prefix}ZhanLiLabel", "0", 10, 0, align="left", fit=68))]
 
 
+mission_name = bitmaptext("guanqiaName", "", CX, BAR_Y - 38, scale=0.85)
+mission_name.append(image("", "band 300x32 opacity=0.7 lines=false", z=-1))
+
 layout("fight.csb", field_of_battle(
     panel("topPanel", 0, 0, WIDTH, HEIGHT, side("my", "Allies", "jade", -1), side("enemy", "Foes", "#e0402e", 1),
-          image("", "pk/pk_vs.png", CX, BAR_Y), bitmaptext("guanqiaName", "", CX, BAR_Y - 44)),
+          image("", "pk/pk_vs.png", CX, BAR_Y + 4), mission_name),
     panel("luQiPanel", 0, 0, WIDTH, 112, image="band 960x112 opacity=0.5 lines=false"),
     panel("luqiItemPanel", 0, 4, 86, 102)))
 

@@ -9,6 +9,7 @@ from builder import table
 from content.tables import items
 from content.tables.heroes import FIGURES, exp_to_reach, fight_power
 from content.tables.lists import *
+from content.tables.story import MISSION_STORIES
 
 ELITE_MAP, ELITE_MISSION = 10, 1000
 
@@ -25,7 +26,7 @@ class Chapter(NamedTuple):
 
 CHAPTERS = (
     Chapter("Flower-Fruit Mountain", "huaguo", "sjdt_001", WHITE, (
-        ("Peach Grove", 1, "shanxiao"),
+        ("Peach Grove", 1, "shanxiao shanxiao"),
         ("Iron Bridge", 2, "shanxiao langyao"),
         ("Wolf Hollow", 2, "langyao shanxiao"),
         ("Misty Stair", 3, "langyao sheyao"),
@@ -101,12 +102,14 @@ def _mission(index, number, elite):
     mission, is_last = ELITE_MISSION * elite + 10 * (index + 1) + number, number == len(chapter.missions)
     next_chapter = 0 if elite or chapter is CHAPTERS[-1] else 10 * (index + 2) + 1
     level = _elite_level(level) if elite else level
+    before, after = MISSION_STORIES.get(mission, ("", ""))
     return dict(
         id=mission, name=name, bigMapId=10 + 20 * index + ELITE_MAP * elite, special=elite,
         icon="boss" if is_last or number == len(chapter.missions) // 2 else "small",
         openMission=next_chapter if is_last else mission + 1, itemDrop=entries(*_drops(chapter, number, elite)),
         missionFight=sum(fight_power(who, level) for who in foes.split()),
         exp=_mission_exp(level), money=(300 + 90 * level) * (1 + elite),
+        fightPreDialogues=before, fightAftDialogues=after,
         # Only the server reads this: hero id, level and station.
         foes=entries(*((FIGURES[who].id, level, station) for station, who in enumerate(foes.split(), 1))))
 

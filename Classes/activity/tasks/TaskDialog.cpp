@@ -1,0 +1,46 @@
+#include "activity/tasks/TaskDialog.h"
+
+#include "LoadingScene.h"
+#include "activity/campaign/RaidScene.h"
+#include "activity/tasks/TaskDetail.h"
+#include "kit/Screen.h"
+#include "message/TaskMessages.h"
+
+namespace tarno {
+namespace {
+constexpr int kMainTask = 1;
+}
+
+void TaskDialog::initData() {
+    for (const auto& entry : player().getTaskList()) {
+        if (task_ || entry->getTaskState() != TaskInfoBean::kInProgress) continue;
+        const TaskConfig* task = ConfigUtils::getTaskConfig(entry->getTaskId());
+        if (task && task->getType() == kMainTask) task_ = task;
+    }
+}
+
+void TaskDialog::initView() {
+    loadLayout("taskDialog.csb");
+    getSceneLayer()->setTouchPriority(kAboveListsPriority);
+    if (task_) {
+        setText("Pl_tasklist/taskListLabel", task_->getTaskName());
+        showTaskDetail(*this, *task_);
+    }
+    onTap("closeBtn", [this] { removeMe(); });
+    onGuidedTap("goBtn", [this] {
+        goToMission();
+        removeMe();
+    });
+    setGuideWindow(GuideWindow::Tasks);
+    popIn();
+}
+
+void TaskDialog::goToMission() {
+    const MissionConfig* mission = task_ ? ConfigUtils::getMissionConfig(task_->getTaskUnit()) : nullptr;
+    if (!mission) return;
+    if (fromHub_)
+        return goTo(LoadingScene::sceneToMapScene(mission->getBigMapId(), LoadingView::ProgressBar));
+    if (auto* map = dynamic_cast<RaidScene*>(getParent())) map->openChapter(mission->getBigMapId());
+}
+
+}  // namespace tarno
