@@ -23,7 +23,7 @@ def station(x, y):
         hidden(number("heroLevelLabel", "")), hidden(button("sendleaderButton", None), disabled=True),
         image("positionImageView", None, 50, 22),
         image("kaiqiBgIamgeView", "formation/formation_kaiqi.png", 0, 62,
-              image("kaiqiIamgeView", None, 0, -50), number("kaiqiLabel", "", 0, -50, size=15))])
+              image("kaiqiIamgeView", None, 0, -50), number("kaiqiLabel", "", 0, -50, w=130, h=52, size=20, valign="center"))])
 
 
 def entry(x, y):

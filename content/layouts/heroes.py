@@ -56,7 +56,7 @@ layout("beibaoItemPanel.csb",
 
 # attribute: (its label, what it does)
 ATTRIBUTES = {
-    "hp": ("hpLevel", "The damage that a hero can take before falling."),
+    "hp": ("hpLevel", "The damage that a hero can take."),
     "atk": ("atkLabel", "Raises the damage of attacks and skills."),
     "def": ("fangyuLabel", "Lessens the damage of every blow."),
     "crt": ("baojiLabel", "The chance of a critical hit."),
