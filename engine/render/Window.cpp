@@ -25,6 +25,8 @@ bool isShownToNobody() {
 std::unique_ptr<Window> Window::open(const Options& options, std::string& whyNot) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Trying Wayland where there is none makes its library print a complaint of its own.
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     if (options.offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = fmt::format("no display: {}", SDL_GetError());
