@@ -14,6 +14,7 @@
 #include "message/RewardMessages.h"
 #include "net/SocketConnect.h"
 #include "res/ResSingleton.h"
+#include "social/mail/MailRewards.h"
 #include "user/UserInfoCache.h"
 #include "user/userChatInfoManager.h"
 
@@ -69,6 +70,8 @@ void keepState(const ResponseResult& result) {
         case Msg::ChatMessage:
             gloabVarible::getInstance()->setHasNewChat(true);
             return userChatInfoManager::getInstance()->file(result.as<chatMessageReviveInfo>());
+        // Here and not in the dialog: a claim of all mail brings replies that no request waits for.
+        case Msg::ClaimMail: return creditMail(*result.as<mailGetRewardItem>());
         case Msg::NewMail: toast(Text::NewMail); return;
         default: break;
     }

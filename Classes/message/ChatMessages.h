@@ -11,6 +11,8 @@ class chatMessageReviveInfo : public Ref {
     PROPERTY(int, SendId);
     PROPERTY(std::string, SenderName);
     PROPERTY(std::string, ChatContent);
+    /// Not on the wire: whom the player's own private message went to. `SenderName` then names that partner.
+    PROPERTY(int, ReceiverId);
 
 public:
     /// The channels, which are the values of `Type`.

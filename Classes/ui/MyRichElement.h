@@ -110,6 +110,8 @@ public:
     TouchTextNode(int tag, Sprite* sprite, std::string path);
 
     void setTouchCallback(std::function<void(Node&)> callback);
+    /// Empty for a picture.
+    std::string getText() const { return label_ ? label_->getText() : ""; }
     /// The clone has a label or a sprite of its own.
     MyRichElement* cloneElement() const override;
 

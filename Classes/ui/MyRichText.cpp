@@ -125,6 +125,7 @@ std::string MyRichText::getText() const {
     std::string text;
     for (const auto& element : elements_) {
         if (const auto* run = dynamic_cast<MyRichElementText*>(element.get())) text += run->getText();
+        if (const auto* name = dynamic_cast<TouchTextNode*>(element.get())) text += name->getText();
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "user/userChatInfoManager.h"
 
+#include <algorithm>
+
 namespace tarno {
 
 userChatInfoManager* userChatInfoManager::getInstance() {
@@ -16,6 +18,17 @@ void userChatInfoManager::file(chatMessageReviveInfo* message) {
         default: return;
     }
     mChatInfoZongheArr.push_back(makeRef<Message>(*message));
+}
+
+void userChatInfoManager::withdraw(const chatMessageReviveInfo& message) {
+    const auto isSame = [&](const chatMessageReviveInfo* kept) {
+        return kept->getReceiverId() == message.getReceiverId() &&
+               kept->getChatContent() == message.getChatContent();
+    };
+    for (auto* messages : {&mChatInfoSiLiaoArr, &mChatInfoZongheArr}) {
+        const auto latest = std::find_if(messages->rbegin(), messages->rend(), isSame);
+        if (latest != messages->rend()) messages->erase(std::next(latest).base());
+    }
 }
 
 }  // namespace tarno

@@ -25,6 +25,8 @@ public:
 
     /// Files a message under its channel; guild messages are not kept.
     void file(chatMessageReviveInfo* message);
+    /// Takes back a private message of the player's that was not delivered.
+    void withdraw(const chatMessageReviveInfo& message);
 };
 
 }  // namespace tarno

@@ -94,7 +94,7 @@ void Dispatcher::serve(Session& session, const Waiting& waiting) {
     try {
         require(!isSabotaged(waiting.id), Error::NotAllowed);
         const auto pushes = world().transact([&] { handlerOf(waiting.id, session.userId != 0)(request); });
-        if (request.ahead_) queue(session, *request.ahead_);
+        for (const Message& message : request.ahead_) queue(session, message);
         queue(session, request.reply_);
         if (request.userId_ != session.userId) bind(session, request.userId_);
         queue(pushes);

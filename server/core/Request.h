@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <deque>
 
 #include "server/core/Wire.h"
 #include "server/core/World.h"
@@ -27,10 +27,10 @@ public:
         return world().push(userId_, id, values...);
     }
 
-    /// The one message that goes out ahead of the reply, for when the reply makes the client stop listening.
+    /// A message that goes out ahead of the reply, for when the reply closes a series.
     template <class... Values>
     Message& pushAhead(Msg id, const Values&... values) {
-        return ahead_.emplace(id).add(values...);
+        return ahead_.emplace_back(id).add(values...);
     }
 
     /// Makes the connection this account's, once the request has succeeded.
@@ -40,7 +40,7 @@ private:
     friend class Dispatcher;
 
     Message reply_;
-    std::optional<Message> ahead_;
+    std::deque<Message> ahead_;
     int userId_;
 };
 

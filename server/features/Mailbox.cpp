@@ -17,32 +17,29 @@ void list(Request& request) {
     }
 }
 
-/// Takes the reward mails that pass a test out of the box, and credits what they hold.
-Gains claimWhere(Account& account, const std::function<bool(const Mail&)>& wanted) {
-    Rewards rewards;
-    const size_t claimed = std::erase_if(account.mails, [&](const Mail& mail) {
-        if (!isRewardMail(mail) || !wanted(mail)) return false;
-        rewards.insert(rewards.end(), mail.rewards.begin(), mail.rewards.end());
-        return true;
-    });
-    require(claimed > 0, Error::AlreadyClaimed);
+/// Takes a reward mail out of the box, and credits what it holds.
+Gains claim(Account& account, const std::string& key) {
+    const auto mail = std::find_if(account.mails.begin(), account.mails.end(),
+                                   [&](const Mail& held) { return held.key == key; });
+    require(mail != account.mails.end() && isRewardMail(*mail), Error::AlreadyClaimed);
+    const Rewards rewards = mail->rewards;
+    account.mails.erase(mail);
     return grant(account, rewards, IfBagFull::Refuse);
 }
 
 void claimOne(Request& request) {
     const std::string key = request.readString();
-    request.reply(
-        key, RewardEntries{claimWhere(request.account(), [&](const Mail& mail) { return mail.key == key; })});
+    request.reply(key, RewardEntries{claim(request.account(), key)});
 }
 
-/// The client credits nothing on this reply and forgets its reward mails. So it first hears of all the gains
-/// as the claim of the oldest mail, which its list is sure to hold.
+/// The client credits nothing on this reply, so it first hears the claim of each mail.
 void claimAll(Request& request) {
     Account& account = request.account();
-    const auto oldest = std::find_if(account.mails.begin(), account.mails.end(), isRewardMail);
-    require(oldest != account.mails.end(), Error::AlreadyClaimed);
-    const std::string key = oldest->key;
-    request.pushAhead(Msg::ClaimMail, key, RewardEntries{claimWhere(account, isRewardMail)});
+    require(std::any_of(account.mails.begin(), account.mails.end(), isRewardMail), Error::AlreadyClaimed);
+    for (const Mail& mail : std::vector(account.mails)) {
+        if (isRewardMail(mail))
+            request.pushAhead(Msg::ClaimMail, mail.key, RewardEntries{claim(account, mail.key)});
+    }
 }
 
 const Feature kFeature([](Routes& routes) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "message/FightMessages.h"
+#include "tests/fuzz/ChatTarget.h"
 #include "tests/fuzz/Targets.h"
 #include "tests/message/Notation.h"
 #include "tests/message/SmallTables.h"
@@ -257,6 +258,7 @@ TEST_F(Replies, TheFuzzersCorporaReplay) {
     };
     EXPECT_GE(replay("message", fuzz::parseMessage), 90);
     EXPECT_GE(replay("http", fuzz::parseHttpReply), 3);
+    EXPECT_GE(replay("chat", fuzz::splitChat), 5);
 }
 
 }  // namespace

@@ -196,15 +196,18 @@ TEST_F(ServerHub, AFullBagSendsGainsToTheMailWhereTheyWait) {
     expectAgreement();
 }
 
-TEST_F(ServerHub, ClaimingAllMailReportsTheGainsFirst) {
-    constexpr int kNotice = 1, kOldestReward = 4;
+TEST_F(ServerHub, ClaimingAllMailReportsEachClaimFirst) {
+    constexpr int kNotice = 1, kRewardKinds[] = {4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16};
     signIn("veteran");
-    const std::string oldest = keyOfMail(kOldestReward);
+    std::vector<std::string> keys;
+    for (const int kind : kRewardKinds) keys.push_back(keyOfMail(kind));
     client->ask(Msg::ClaimAllMail);
-    ASSERT_EQ(client->pushes.size(), 1);
-    const auto gains = client->awaitPush<mailGetRewardItem>(Msg::ClaimMail);
-    EXPECT_EQ(gains->getMailKey(), oldest);
-    credit(gains->getItemArr());
+    ASSERT_EQ(client->pushes.size(), keys.size());
+    for (const std::string& key : keys) {
+        const auto claim = client->awaitPush<mailGetRewardItem>(Msg::ClaimMail);
+        EXPECT_EQ(claim->getMailKey(), key);
+        credit(claim->getItemArr());
+    }
     expectAgreement();
     EXPECT_EQ(client->statusOf(Msg::ClaimAllMail), ErrorCode::AlreadyClaimed);
     EXPECT_NE(keyOfMail(kNotice), "");

@@ -1,12 +1,29 @@
 #pragma once
 
-#include "Unbuilt.h"
+#include "social/PlayerListScreen.h"
 
 namespace tarno {
 
-class FriendScene {
+/// The player's friends, and those who ask to be.
+class FriendScene : public PlayerListScreen {
+    CREATABLE(FriendScene);
+
 public:
-    static Scene* scene() { return unbuiltScene(); }
+    static Scene* scene() { return Scene::with(create()); }
+    void onEnterTransitionDidFinish() override;
+
+private:
+    enum : int { kFriends, kApplications };
+
+    void initView() override;
+    void initPopupPanel();
+    void requestList(int tab) override;
+    void fillRow(Widget& row, PlayerBean& player, int tab) override;
+    void tabShown(int tab) override;
+
+    /// Sends a request whose reply names the player who leaves a tab.
+    void requestRemoval(void (*sender)(SocketConnect*, int), int tab, int userId);
+    void giveStamina(int userId);
 };
 
 }  // namespace tarno

@@ -1,0 +1,224 @@
+#include "social/chat/ChatSystem.h"
+
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/TextField.h"
+#include "hub/MainScene.h"
+#include "kit/Screen.h"
+#include "social/PlayerPopup.h"
+#include "social/chat/ChatLine.h"
+#include "social/chat/chatFaceSelectDlg.h"
+#include "util/ChatText.h"
+
+namespace tarno {
+namespace {
+
+/// The widgets of one channel.
+struct Tab {
+    int channel;
+    const char* button;
+    const char* list;
+};
+
+constexpr Tab kTabs[] = {
+    {chatMessageReviveInfo::kGeneral, "zonghe_btn", "ListView_zonghe"},
+    {chatMessageReviveInfo::kWorld, "shijie_btn", "ListView_world"},
+    {chatMessageReviveInfo::kGuild, "bangpai_btn", "ListView_bangpai"},
+    {chatMessageReviveInfo::kPrivate, "siliao_btn", "ListView_siliao"},
+};
+
+constexpr size_t kMostLines = 200;
+constexpr size_t kMostTyped = 50;
+constexpr size_t kMostBytesBeforeFace = 46;
+constexpr float kSendWaitSeconds = 10;
+constexpr float kScrollSeconds = 0.2f;
+constexpr float kPopupDrop = 57;
+constexpr int kBoxPriority = -1;
+constexpr int kFacesTag = 101, kFacesZ = 15;
+
+}  // namespace
+
+void ChatSystem::initData() {
+    userChatInfoManager& store = *userChatInfoManager::getInstance();
+    for (Message* message : store.getChatInfoZongheArr()) keep(Message::kGeneral, message);
+    for (Message* message : store.getChatInfoWorldArr()) keep(Message::kWorld, message);
+    for (Message* message : store.getChatInfoSiLiaoArr()) keep(Message::kPrivate, message);
+}
+
+void ChatSystem::initView() {
+    loadLayout("chat_system.csb");
+    for (const Tab& tab : kTabs) {
+        channel(tab.channel).list = &widget<ListView>(tab.list);
+        onTap(tab.button, [this, number = tab.channel] { setState(number); });
+    }
+    onTap("close_btn", [] { goTo(MainScene::scene()); });
+    onTap("send_btn", [this] { sendTyped(); });
+    onTap("biaoqing_btn", [this] { openFaces(); });
+    publicBox_ = addInputBox("input_bg", "publicBox");
+    privateBox_ = addInputBox("input_2_content_bg", "privateBox");
+    initPopupPanel();
+    onReply<Message>(Msg::ChatMessage, [this](Message& message) {
+        show(&message);
+        if (message.getType() == Message::kPrivate)
+            setPartner(makePartner(message.getSendId(), message.getSenderName()));
+    });
+    setPartner(partner_);
+    setState(partner_ ? Message::kPrivate : Message::kGeneral);
+}
+
+void ChatSystem::initPopupPanel() {
+    popup_ = PlayerPopup::create(*this);
+    popup_->offerLook("btn_1");
+    popup_->offerDuel("btn_2", FightKind::ChatDuel);
+    popup_->offer("btn_3", [this](siliaoBean& player) {
+        setPartner(&player);
+        setState(Message::kPrivate);
+        popup_->close();
+    });
+    popup_->offerAddFriend("btn_4");
+}
+
+EditBox* ChatSystem::addInputBox(std::string_view background, std::string name) {
+    const Rect area = UIUtils::computeBoxForUIWidget(&widget(background));
+    EditBox* box = add(EditBox::create(Size{area.width, area.height}), area.origin());
+    box->setName(std::move(name));
+    box->setAnchor(anchors::kBottomLeft);
+    box->setMaxLength(kMostTyped);
+    box->setTouchPriority(kBoxPriority);
+    box->setOnEdit([this](TextField&, TextField::Event event) {
+        if (event == TextField::Event::Began) closeFaces();
+    });
+    return box;
+}
+
+void ChatSystem::receiveMsg(ResponseResult& result) {
+    if (result.getAction() != Msg::PrivateChat && result.getAction() != Msg::WorldChat)
+        return TopLayer::receiveMsg(result);
+    MyLog::d("send message has return");
+    // The reply to a private message never has a record; the error table's text for success is empty.
+    if (result.getAction() == Msg::PrivateChat) settleWhisper(result.getErrorMsg());
+}
+
+void ChatSystem::setState(int number) {
+    current_ = number;
+    for (const Tab& tab : kTabs) {
+        setUsable(widget(tab.button), tab.channel != number);
+        setShown(tab.list, tab.channel == number);
+    }
+    const bool isPrivate = number == Message::kPrivate;
+    setShown("Panel_input_1", !isPrivate);
+    setShown("Panel_input_2", isPrivate);
+    publicBox_->setShown(!isPrivate);
+    privateBox_->setShown(isPrivate);
+    showNewLines();
+}
+
+void ChatSystem::setPartner(siliaoBean* partner) {
+    partner_ = partner;
+    setText("Label_chater", partner ? partner->getName() : " ");
+}
+
+void ChatSystem::keep(int number, Message* message) {
+    Channel& kept = channel(number);
+    kept.messages.emplace_back(message);
+    if (kept.messages.size() > kMostLines) kept.messages.pop_front();
+    kept.unshown = std::min(kept.unshown + 1, kMostLines);
+}
+
+void ChatSystem::show(Message* message) {
+    const int number = message->getType();
+    if (number < Message::kGeneral || number > Message::kPrivate) return;
+    keep(number, message);
+    if (number != Message::kGeneral) keep(Message::kGeneral, message);
+    scheduleOnce("lines", 0, [this] { showNewLines(); });
+}
+
+void ChatSystem::showNewLines() {
+    Channel& shown = channel(current_);
+    setShown("emptyPanel", shown.messages.empty());
+    if (shown.unshown == 0) return;
+    const auto onName = [this](Node& name, siliaoBean& player) { showPopPanel(name, player); };
+    for (; shown.unshown > 0; --shown.unshown)
+        shown.list->addChild(ChatLine::getRichTextFromInfo(**(shown.messages.end() - shown.unshown), onName));
+    while (shown.list->getChildren().size() > kMostLines)
+        shown.list->getChildren().front()->removeFromParent();
+    shown.list->refresh();
+    shown.list->scrollToBottom(kScrollSeconds);
+}
+
+void ChatSystem::showPopPanel(Node& name, siliaoBean& player) {
+    const Rect box = name.getWorldBox();
+    popup_->open(&player, {box.right(), box.y - kPopupDrop});
+}
+
+void ChatSystem::openFaces() {
+    if (getChildByTag(kFacesTag)) return;
+    // The next tap on the box then begins an edit, which closes the picker.
+    currentBox().blur();
+    chatFaceSelectDlg* faces = chatFaceSelectDlg::create();
+    faces->setSelectedCallback([this](int code) { selectedFaceCallBack(code); });
+    addChild(faces, kFacesZ, kFacesTag);
+}
+
+void ChatSystem::closeFaces() {
+    removeChildByTag(kFacesTag);
+}
+
+void ChatSystem::selectedFaceCallBack(int code) {
+    const std::string typed = currentBox().getText();
+    if (typed.size() <= kMostBytesBeforeFace) currentBox().setText(ChatText::withFace(typed, code));
+}
+
+void ChatSystem::sendTyped() {
+    const bool isPrivate = current_ == Message::kPrivate;
+    if ((isPrivate && !partner_) || !ready_) return;
+    setReady(false);
+    scheduleOnce(kSendWaitSeconds, [this] { sendColdTime(); });
+    if (currentBox().getText().empty()) return;
+    closeFaces();
+
+    Message* message = Message::create();
+    message->setType(current_);
+    message->setSendId(player().getUserId());
+    message->setChatContent(currentBox().getText());
+    if (isPrivate) {
+        message->setSenderName(partner_->getName());
+        message->setReceiverId(partner_->getUserId());
+    }
+    sendMsg(message);
+}
+
+void ChatSystem::setReady(bool ready) {
+    ready_ = ready;
+    widget("send_btn").setBright(ready);
+}
+
+void ChatSystem::sendMsg(Message* message) {
+    userChatInfoManager::getInstance()->file(message);
+    show(message);
+    if (message->getType() == Message::kPrivate) {
+        send(ServerMessageSender::sendSiLiaoInfoMessage, message->getReceiverId(), message->getChatContent());
+        unsettled_.emplace_back(message);
+    } else if (message->getType() != Message::kGuild) {
+        send(ServerMessageSender::sendWorldChatInfoMessage, message->getChatContent());
+    }
+    publicBox_->setText("");
+    privateBox_->setText("");
+}
+
+void ChatSystem::settleWhisper(const std::string& refusal) {
+    if (!refusal.empty()) toast(refusal);
+    if (unsettled_.empty()) return;
+    const RefPtr<Message> whisper = unsettled_.front();
+    unsettled_.pop_front();
+    if (refusal.empty()) return;
+
+    userChatInfoManager::getInstance()->withdraw(*whisper);
+    for (Channel& kept : channels_) {
+        if (std::erase(kept.messages, whisper) == 0) continue;
+        kept.list->removeAllChildren();
+        kept.unshown = kept.messages.size();
+    }
+    showNewLines();
+}
+
+}  // namespace tarno

@@ -1,0 +1,167 @@
+#include "social/mail/MailRows.h"
+
+#include "kit/Screen.h"
+#include "social/mail/MailRewards.h"
+#include "util/ChatText.h"
+#include "util/TextUtils.h"
+
+namespace tarno {
+namespace {
+
+/// The rows of the mail table.
+namespace Kind {
+enum : int {
+    ArenaDefeat = 1,
+    EscortRaided,
+    ArenaDefended,
+    FriendStamina,
+    SenderStamina,
+    ArenaRankReward,
+    Gift,
+    EscortArrived,
+    BagFull,
+    ItemGift,
+    FriendAccepted,
+    FriendDeclined,
+    YuanbaoGift,
+    BossRankReward,
+    BossDamageReward,
+    BossLastBlow,
+};
+}
+
+constexpr Color kBlue{0, 0, 255}, kYellow{255, 255, 0};
+constexpr float kRewardGap = 10, kIconOverlap = -5, kSecondRewardGap = 30;
+
+/// Places a row's widgets one after another, starting with its "label_text".
+class RowWriter {
+public:
+    explicit RowWriter(Widget& row)
+        : row_(row), text_(widgetIn<Label>(row, "label_text")), plain_(cloneOf(text_)) {}
+
+    RowWriter& write(std::string words, std::optional<Color> color = {}) {
+        Label& label = last_ ? place(*cloneOf(*plain_), 0) : text_;
+        last_ = &label;
+        paint(label, std::move(words), color);
+        return *this;
+    }
+    RowWriter& write(Text words) { return write(textOf(words)); }
+
+    /// "+" and how much of a currency the mail holds, behind the kind's icon.
+    void addAmount(const mailRewardItem& mail, int currency, const MailConfig& kind) {
+        const std::optional<int> amount = amountOf(mail, currency);
+        value().setText(formatText("+%d", amount.value_or(0)));
+        if (!amount) return;
+        icon().setImage(kind.getIconName());
+        place(icon(), kRewardGap);
+        place(value(), 0);
+    }
+
+    void addPrestigeAndGold(const mailRewardItem& mail) {
+        const auto add = [&](ImageView& coin, Label& label, const char* picture, int currency, float gap) {
+            coin.setImage(picture);
+            label.setText(std::to_string(amountOf(mail, currency).value_or(0)));
+            place(coin, gap);
+            place(label, kIconOverlap);
+        };
+        add(icon(), value(), "mystery/shengwang.png", RewardId::Prestige, 0);
+        add(*cloneOf(icon()), *cloneOf(value()), "common/main_jingbi.png", RewardId::Gold, kSecondRewardGap);
+    }
+
+    /// Null names no reward at all.
+    void addItem(const NormalItem* item) {
+        icon().setVisible(false);
+        paint(value(), item ? describeItem(item->getId(), item->getNum()) : "", kBlue);
+        place(value(), kRewardGap);
+    }
+
+private:
+    static std::optional<int> amountOf(const mailRewardItem& mail, int currency) {
+        std::optional<int> amount;
+        for (const NormalItem* entry : mail.getItemArr()) {
+            if (entry->getId() == currency) amount = entry->getNum();
+        }
+        return amount;
+    }
+
+    static void paint(Label& label, std::string words, std::optional<Color> color) {
+        label.setText(std::move(words));
+        if (color) label.setColor(*color);
+        // Pure blue cannot be read on lacquer without a light edge.
+        if (color == kBlue) label.setOutline(colors::kWhite);
+    }
+
+    template <class T>
+    T& place(T& widget, float gap) {
+        if (!widget.getParent()) row_.addChild(&widget);
+        widget.setPosition(last_->getPosition() + Vec2{last_->getSize().width + gap, 0});
+        last_ = &widget;
+        return widget;
+    }
+
+    ImageView& icon() { return widgetIn<ImageView>(row_, "img_reward_icon"); }
+    Label& value() { return widgetIn<Label>(row_, "label_reward"); }
+
+    Widget& row_;
+    Label& text_;
+    RefPtr<Label> plain_;
+    Widget* last_ = nullptr;
+};
+
+}  // namespace
+
+void fillRewardRow(Widget& row, const mailRewardItem& mail, const MailConfig& kind) {
+    showImage(row, "img_type", "mail/pic_muxiang.png");
+    RowWriter writer(row);
+    const std::string detail = ChatText::readable(mail.getExtraContent());
+    const auto plain = [&]() -> RowWriter& { return writer.write(kind.getContent()); };
+    const auto filled = [&](const std::string& with) -> RowWriter& {
+        return writer.write(formatText(kind.getContent(), with));
+    };
+    const RefVector<NormalItem>& items = mail.getItemArr();
+    switch (kind.getId()) {
+        case Kind::FriendStamina:
+            writer.write(Text::StaminaGiftStart).write(detail, kBlue).write(Text::StaminaGiftEnd);
+            return writer.addAmount(mail, RewardId::Stamina, kind);
+        case Kind::SenderStamina:
+            return filled(ChatText::readable(mail.getSendName())).addAmount(mail, RewardId::Stamina, kind);
+        case Kind::ArenaRankReward: return filled(detail).addPrestigeAndGold(mail);
+        case Kind::Gift: return plain().addItem(nullptr);
+        case Kind::EscortArrived: return plain().addAmount(mail, RewardId::Gold, kind);
+        case Kind::BagFull: return plain().addItem(items.empty() ? nullptr : items.back().get());
+        case Kind::ItemGift: return plain().addItem(items.empty() ? nullptr : items.front().get());
+        case Kind::YuanbaoGift: return plain().addAmount(mail, RewardId::Yuanbao, kind);
+        case Kind::BossRankReward: return filled(detail).addAmount(mail, RewardId::Prestige, kind);
+        case Kind::BossDamageReward: return filled(detail).addAmount(mail, RewardId::Gold, kind);
+        case Kind::BossLastBlow: return filled(detail).addItem(nullptr);
+        default: return;
+    }
+}
+
+void fillMessageRow(Widget& row, const mailRewardItem& mail, const MailConfig& kind) {
+    showImage(row, "img_type", kind.getIconName());
+    RowWriter writer(row);
+    std::vector<std::string> parts = TextUtils::split(mail.getExtraContent(), ",");
+    parts.resize(2);
+    const std::string name = ChatText::readable(parts[0]), number = ChatText::readable(parts[1]);
+    const auto tellLoss = [&](Text start, Text middle, Text end) {
+        writer.write(start).write(name, kBlue).write(middle).write(number, kYellow).write(end);
+    };
+    const auto tellAnswer = [&](Text answer) {
+        writer.write(ChatText::readable(mail.getExtraContent()), kBlue).write(answer);
+    };
+    switch (kind.getId()) {
+        case Kind::ArenaDefeat:
+            return tellLoss(Text::ArenaLostStart, Text::ArenaLostMiddle, Text::ArenaLostEnd);
+        case Kind::EscortRaided:
+            return tellLoss(Text::EscortRobbedStart, Text::EscortRobbedMiddle, Text::EscortRobbedEnd);
+        case Kind::ArenaDefended:
+            writer.write(name, kBlue).write(Text::ArenaHeldMiddle).write(number).write(Text::ArenaHeldEnd);
+            return;
+        case Kind::FriendAccepted: return tellAnswer(Text::FriendAccepted);
+        case Kind::FriendDeclined: return tellAnswer(Text::FriendDeclined);
+        default: return;
+    }
+}
+
+}  // namespace tarno
