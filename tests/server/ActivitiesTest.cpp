@@ -1,0 +1,99 @@
+// What the journeys cannot see: other players' accounts, the mail, and requests that no screen sends.
+
+#include "message/ArenaMessages.h"
+#include "message/BossMessages.h"
+#include "message/DemonMessages.h"
+#include "message/EscortMessages.h"
+#include "message/FightMessages.h"
+#include "message/MailMessages.h"
+#include "server/account/Mail.h"
+#include "tests/server/Fixture.h"
+
+namespace tarno {
+namespace {
+
+using namespace std::chrono_literals;
+using ::server::MailKind;
+using testing::ElementsAre;
+
+class Activities : public ServerTest {
+protected:
+    /// The variable parts of the mails of one kind.
+    static std::vector<std::string> mails(TestClient& owner, MailKind kind) {
+        std::vector<std::string> details;
+        const auto box = owner.ask<mailInfo>(Msg::MailList);
+        for (const auto& mail : box->getItemArr()) {
+            if (mail->getMailId() == static_cast<int>(kind)) details.push_back(mail->getExtraContent());
+        }
+        return details;
+    }
+    bool wins(Msg fight, const Values& values) {
+        client->ask(fight, values);
+        return client->awaitPush<FightReceiveInfo>(Msg::FightReport)->getIsVictory();
+    }
+    std::unique_ptr<TestClient> joinWeakling() {
+        control("set?code=weak&nickname=Weak&level=15");
+        return join("weak");
+    }
+};
+
+TEST_F(Activities, AnArenaWinnerTakesTheLosersPlaceAndIsPaidForItAtMidnight) {
+    signIn("veteran");
+    const auto weak = joinWeakling();
+    control("arena?code=weak&rank=1");
+    control("arena?code=veteran&rank=3");
+    EXPECT_EQ(client->statusOf(Msg::ArenaFight, {3}), ErrorCode::NotAllowed);
+    ASSERT_TRUE(wins(Msg::ArenaFight, {1}));
+    EXPECT_EQ(client->statusOf(Msg::ArenaFight, {2}), ErrorCode::CoolingDown);
+    EXPECT_EQ(weak->ask<JingJiChangInfo>(Msg::ArenaState)->getPaiMing(), 3);
+    EXPECT_THAT(mails(*weak, MailKind::ArenaDefeat), ElementsAre("Veteran,3"));
+
+    advance(24h);
+    EXPECT_THAT(mails(*weak, MailKind::ArenaRankReward), ElementsAre("3"));
+    EXPECT_EQ(client->ask<JingJiChangInfo>(Msg::ArenaState)->getTotalNum(), 0);
+    EXPECT_EQ(client->ask<KavInteger>(Msg::ClearArenaCooldown)->getValue(), 0);
+}
+
+TEST_F(Activities, AnEscortIsRaidedAtMostTwiceAndPaysTheRestOnce) {
+    signIn("veteran");
+    const auto weak = joinWeakling();
+    weak->ask(Msg::EscortStart);
+    const int victim = weak->ask<QujingInit>(Msg::EscortState)->getPlayersArr().back()->getUserId();
+    EXPECT_EQ(weak->statusOf(Msg::EscortIntercept, {victim}), ErrorCode::NotAllowed);
+    EXPECT_EQ(weak->statusOf(Msg::ClaimEscortReward), ErrorCode::NotFinished);
+    ASSERT_TRUE(wins(Msg::EscortIntercept, {victim}));
+    ASSERT_TRUE(wins(Msg::EscortIntercept, {victim}));
+    EXPECT_EQ(client->statusOf(Msg::EscortIntercept, {victim}), ErrorCode::NotAllowed);
+    EXPECT_THAT(mails(*weak, MailKind::EscortRaided), testing::UnorderedElementsAre("Veteran,600", "Veteran,480"));
+
+    advance(5min);
+    EXPECT_EQ(weak->ask<quJingReward>(Msg::ClaimEscortReward)->getCoin(), 3000 - 600 - 480);
+    EXPECT_EQ(weak->statusOf(Msg::ClaimEscortReward), ErrorCode::AlreadyClaimed);
+}
+
+TEST_F(Activities, OnlyADemonThatHasJustEscapedCanBeBought) {
+    signIn("veteran", "demons.found=4&demons.level=300");
+    EXPECT_EQ(client->statusOf(Msg::DemonCatchForYuanbao, {4}), ErrorCode::NotFound);
+    ASSERT_FALSE(wins(Msg::DemonFight, {}));
+    EXPECT_EQ(client->statusOf(Msg::DemonCatchForYuanbao, {10}), ErrorCode::NotFound);
+    client->ask(Msg::DemonCatchForYuanbao, {4});
+    EXPECT_EQ(client->statusOf(Msg::DemonCatchForYuanbao, {4}), ErrorCode::NotFound);
+    EXPECT_EQ(client->statusOf(Msg::ClaimDemonReward, {1}), ErrorCode::NotFinished);
+}
+
+TEST_F(Activities, BossAttackersArePaidOnceEvenIfTheServerMissesTheEnd) {
+    signIn("veteran");
+    const size_t earlier = mails(*client, MailKind::BossDamageReward).size();
+    client->ask(Msg::BossFight);
+    EXPECT_GT(client->ask<worldBossHurtPaiHangInfo>(Msg::BossRanking)->getMyHurt(), 0);
+    for (int jumps = 0; jumps < 2; ++jumps) {
+        advance(2h);
+        EXPECT_EQ(mails(*client, MailKind::BossDamageReward).size(), earlier + 1);
+        EXPECT_EQ(client->ask<worldBossHurtPaiHangInfo>(Msg::BossRanking)->getMyHurt(), 0);
+    }
+    advance(56min);
+    EXPECT_EQ(client->statusOf(Msg::BossFight), ErrorCode::NotOpen);
+}
+
+}  // namespace
+}  // namespace tarno
