@@ -141,6 +141,7 @@ void BaseLayer::receiveMsg(ResponseResult& result) {
 
 void BaseLayer::onRefusal(const ResponseResult& result) {
     endLoading(false);
+    MyLog::d("System.out create faild");
     if (!result.getErrorMsg().empty()) toast(result.getErrorMsg());
 }
 

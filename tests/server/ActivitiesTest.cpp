@@ -64,7 +64,8 @@ TEST_F(Activities, AnEscortIsRaidedAtMostTwiceAndPaysTheRestOnce) {
     ASSERT_TRUE(wins(Msg::EscortIntercept, {victim}));
     ASSERT_TRUE(wins(Msg::EscortIntercept, {victim}));
     EXPECT_EQ(client->statusOf(Msg::EscortIntercept, {victim}), ErrorCode::NotAllowed);
-    EXPECT_THAT(mails(*weak, MailKind::EscortRaided), testing::UnorderedElementsAre("Veteran,600", "Veteran,480"));
+    EXPECT_THAT(mails(*weak, MailKind::EscortRaided),
+                testing::UnorderedElementsAre("Veteran,600", "Veteran,480"));
 
     advance(5min);
     EXPECT_EQ(weak->ask<quJingReward>(Msg::ClaimEscortReward)->getCoin(), 3000 - 600 - 480);
