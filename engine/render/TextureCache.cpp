@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -26,7 +27,11 @@ Picture Picture::part(const Rect& box) const {
 void decodeInBackground(std::function<void()> job) {
     // One thread, so that loads end in the order in which they were asked for.
     static Worker worker;
-    worker.run(std::move(job));
+    worker.run([job = std::move(job)] {
+        job();
+        // SDL keeps an error text for each thread and frees it only for the threads that it started.
+        SDL_TLSCleanup();
+    });
 }
 
 TextureCache& TextureCache::instance() {
