@@ -3,6 +3,8 @@
 
 #include "data/ShopRules.h"
 #include "server/Feature.h"
+#include "server/account/Enrolment.h"
+#include "util/TextUtils.h"
 
 namespace server {
 namespace {
@@ -93,9 +95,29 @@ void buy(Request& request) {
     request.reply(id, gain.key, gain.id, gain.amount, currency, goods.getcostNum());
 }
 
+std::vector<int64_t> idsOf(const Query& query, const std::string& name) {
+    std::vector<int64_t> ids;
+    if (!query.has(name)) return ids;
+    for (const auto& id : TextUtils::split(query.text(name), ",")) {
+        ids.push_back(std::stoi(id));
+        require(tables().getShopConfigDictionary().contains(ids.back()), Error::NotFound);
+    }
+    return ids;
+}
+
+/// Puts chosen goods on show until the next renewal: `goods` and `sold` list shop table ids.
+std::string setGoods(const Query& query) {
+    Account& account = world().edit(found(findByCode(query.text("code")), Error::NoSuchPlayer).id);
+    account.store[kRenewedFor] = lastRenewal();
+    account.store.list(kGoods) = idsOf(query, "goods");
+    account.store.list(kSold) = idsOf(query, "sold");
+    return "ok";
+}
+
 const Feature kFeature([](Routes& routes) {
     routes.on(Msg::ShopRefresh, show);
     routes.on(Msg::ShopBuy, buy);
+    routes.control("shop", setGoods);
 });
 
 }  // namespace
