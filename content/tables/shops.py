@@ -23,7 +23,10 @@ table("refreshStore", numbered(dict(goodsId=item, number=count, currency=currenc
     (STONE, 10, GOLD, 2000), (STONE, 60, YUANBAO, 30), (BOOST_SCROLL, 10, YUANBAO, 30), (SPIRIT_STONE, 10, YUANBAO, 80),
     (SHARD, 100, YUANBAO, 50), (PAGE, 5, GOLD, 1500), (MANUAL[GREEN], 1, GOLD, 6000), (MANUAL[BLUE], 1, YUANBAO, 60),
     (SMALL_PILL, 5, GOLD, 2500), (GREAT_PILL, 3, GOLD, 7000), (GOLDEN_PILL, 2, YUANBAO, 40),
-    *((gear(GREEN, slot), 1, GOLD, 5000) for slot in SLOTS), *((gear(BLUE, slot), 1, YUANBAO, 80) for slot in SLOTS))))
+    *((gear(GREEN, slot), 1, GOLD, 5000) for slot in SLOTS), *((gear(BLUE, slot), 1, YUANBAO, 80) for slot in SLOTS),
+    # For equipment the count is its strengthen level and one more.
+    *((gear(PURPLE, slot), 3, YUANBAO, 320) for slot in SLOTS[:2]), (gear(BLUE, SLOTS[2]), 5, GOLD, 40000),
+    (511004, 1, YUANBAO, 600))))
 
 table("recharge", numbered(dict(rmb=price, gold=10 * price, gold_extra=bonus)
                            for price, bonus in ((6, 0), (30, 15), (68, 50), (128, 120), (328, 400), (648, 1000))))
