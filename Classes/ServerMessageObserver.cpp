@@ -12,11 +12,13 @@
 #include "message/CampaignMessages.h"
 #include "message/ChatMessages.h"
 #include "message/RewardMessages.h"
+#include "message/ShopMessages.h"
 #include "net/SocketConnect.h"
 #include "res/ResSingleton.h"
 #include "social/mail/MailRewards.h"
 #include "user/UserInfoCache.h"
 #include "user/userChatInfoManager.h"
+#include "vip/VipKit.h"
 
 namespace tarno {
 namespace {
@@ -73,6 +75,8 @@ void keepState(const ResponseResult& result) {
         // Here and not in the dialog: a claim of all mail brings replies that no request waits for.
         case Msg::ClaimMail: return creditMail(*result.as<mailGetRewardItem>());
         case Msg::NewMail: toast(Text::NewMail); return;
+        // A payment is told by a push that no request waits for, and must count whatever is on show.
+        case Msg::Recharge: return creditRecharge(*result.as<chongzhiBean>());
         default: break;
     }
     if (result.getAction() == kHeroAdded) userManager().addHero(result.as<HeroInfo>());

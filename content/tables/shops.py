@@ -46,4 +46,4 @@ table("vipdes", (dict(id=level, font_1=f"Reached by paying {paid} in all.",
 table("vipgift", [
     *(dict(id=level, reward=entries((GOLD, 20000 * level), (YUANBAO, 50 * level), (STONE, 30 * level),
                                     (SOUL[min(PURPLE, 2 + level // 2)], 5 * level))) for level in PAID_FOR_LEVEL),
-    dict(id=FIRST_RECHARGE, reward=entries((GOLD, 50000), (YUANBAO, 100), (SOUL[BLUE], 30), (GREAT_PILL, 5)))])
+    dict(id=FIRST_RECHARGE, reward=entries((SOUL[BLUE], 30), (GREAT_PILL, 5), (STONE, 100), (min(ARTIFACTS), 1)))])

@@ -34,6 +34,10 @@ std::string audit(const Query& query) {
     json::Object facts;
     for (const auto& [name, balance] : kBalances) facts.emplace_back(name, std::to_string(account.*balance));
     for (const OwnedItem& item : account.bag) facts.emplace_back("item." + item.key, describe(item));
+    const vipNumConfig& allowed = allowances(account);
+    facts.emplace_back(
+        "vip", fmt::format("{},{},{}", account.vipLevel, allowed.getTiliBuyNum() - account.staminaBoughtToday,
+                           allowed.getJingjiChangNum() - account.arenaFightsBoughtToday));
     for (const auto& [heroId, hero] : account.heroes) {
         facts.emplace_back(fmt::format("hero.{}", heroId),
                            fmt::format("{},{},{}", hero.level, hero.exp, hero.skillId));
@@ -91,6 +95,9 @@ void setOne(Account& account, const Query& query, const std::string& name) {
         setLevel(account, amount());
     } else if (name == "vip") {
         account.vipLevel = row(tables().getVipNumConfigDictionary(), amount()).getId();
+        // What the level takes, so that the next payment finds the account as it would be.
+        const vipLevelConfig* step = tables().getVipLevelConfigDictionary().get(account.vipLevel);
+        account.paid = step ? step->getNeedRmb() : 0;
     } else if (name == "heroes") {
         setHeroCount(account, amount());
     } else if (name == "nickname") {

@@ -53,6 +53,10 @@ Facts factsOf(const UserInfo& copy) {
                 {"prestigeCoins", std::to_string(copy.getshengwanBi())},
                 {"stamina", std::to_string(copy.getTili())},
                 {"bagSize", std::to_string(copy.getPackageNum())}};
+    if (const userVipPrivilateInfo* vip = copy.getVipInfo()) {
+        facts["vip"] =
+            fmt::format("{},{},{}", vip->getVipLevel(), vip->getBuyTiLiNum(), vip->getJingjichangNum());
+    }
     for (const auto& item : copy.getUserItem()) facts["item." + item->getKey()] = describe(item.get());
     addHero(facts, *copy.getRoleInfo());
     for (const auto& [heroId, hero] : copy.getUserHeros()) addHero(facts, *hero);

@@ -168,7 +168,12 @@ TEST_F(ServerFrame, TheWebServicesReachTheGame) {
     const auto receipt = client->awaitPush<chongzhiBean>(Msg::Recharge);
     EXPECT_EQ(std::tuple(receipt->getId(), receipt->getMyVipLevel(), receipt->getMyPayMoney()),
               std::tuple(3, 3, 104));
+    // What the client credits: the yuanbao, and the allowances that VIP 3 adds to those of VIP 2.
     user().yuanbaoChange(680 + 50);
+    userVipPrivilateInfo& vip = *user().getUserInfo()->getVipInfo();
+    vip.setVipLevel(3);
+    vip.setBuyTiLiNum(vip.getBuyTiLiNum() + 2);
+    vip.setJingjichangNum(vip.getJingjichangNum() + 2);
     expectAgreement();
 }
 

@@ -213,5 +213,24 @@ TEST_F(ServerHub, ClaimingAllMailReportsEachClaimFirst) {
     EXPECT_NE(keyOfMail(kNotice), "");
 }
 
+TEST_F(ServerHub, AVipGiftIsClaimedOnceAndOnlyFromItsLevel) {
+    constexpr int kFirstRecharge = 10000;
+    signIn("veteran");
+    EXPECT_EQ(client->statusOf(Msg::ClaimVipGift, {3}), ErrorCode::VipLevelTooLow);
+    EXPECT_EQ(client->statusOf(Msg::ClaimVipGift, {7}), ErrorCode::NotFound);
+    for (const int gift : {kFirstRecharge, 2}) {
+        const auto contents = client->ask<getVipGiftInfo>(Msg::ClaimVipGift, {gift});
+        user().goldChange(contents->getGoldNum());
+        user().yuanbaoChange(contents->getYuanbaoNum());
+        credit(contents->getitemArr());
+        EXPECT_EQ(client->statusOf(Msg::ClaimVipGift, {gift}), ErrorCode::AlreadyClaimed);
+    }
+    EXPECT_EQ(client->ask<VipGiftInitReceiveInfo>(Msg::VipGiftState)->getClaimedIds(),
+              (std::vector<int>{kFirstRecharge, 2}));
+    const auto paid = client->ask<LookMyVipPay>(Msg::PaidTotal);
+    EXPECT_EQ(std::pair(paid->getMyVipLevel(), paid->getMyPayMoney()), std::pair(2, 36));
+    expectAgreement();
+}
+
 }  // namespace
 }  // namespace tarno

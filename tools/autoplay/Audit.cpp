@@ -39,6 +39,10 @@ Facts clientFacts() {
                 {"prestigeCoins", fmt::to_string(user.getshengwanBi())},
                 {"stamina", fmt::to_string(user.getTili())},
                 {"bagSize", fmt::to_string(user.getPackageNum())}};
+    if (const userVipPrivilateInfo* vip = user.getVipInfo()) {
+        facts["vip"] =
+            fmt::format("{},{},{}", vip->getVipLevel(), vip->getBuyTiLiNum(), vip->getJingjichangNum());
+    }
     // Appended, so that an item that is in the bag twice shows.
     for (const auto& item : user.getUserItem()) facts["item." + item->getKey()] += describe(*item);
     noteHero(facts, HeroInfo::kRoleId, role());

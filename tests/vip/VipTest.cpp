@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "ServerMessageObserver.h"
+#include "engine/core/NotificationCenter.h"
+#include "kit/Screen.h"
+#include "message/ShopMessages.h"
+#include "tests/support/Stage.h"
+#include "vip/VipKit.h"
+#include "vip/chongZhiDlg.h"
+#include "vip/shouchongDlg.h"
+
+namespace {
+using namespace tarno;
+
+class Vip : public support::Stage {
+protected:
+    Vip() {
+        tables().load();
+        userManager().setUserInfo(makeRef<UserInfo>());
+        player().setVipInfo(makeRef<userVipPrivilateInfo>());
+    }
+
+    static userVipPrivilateInfo& vip() { return *player().getVipInfo(); }
+
+    static void reply(Msg id, Ref* record) {
+        ResponseResult* result = ResponseResult::create();
+        result->setAction(id);
+        result->setResult(record);
+        ServerMessageObserver::getInstance()->messageReceived(nullptr, result);
+        NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, result);
+    }
+
+    static void paid(int packageId, int vipLevel) {
+        auto* receipt = chongzhiBean::create();
+        receipt->setId(packageId);
+        receipt->setMyVipLevel(vipLevel);
+        reply(Msg::Recharge, receipt);
+    }
+
+    static int allowance(int level, int (vipNumConfig::*of)() const) {
+        return (tables().getVipNumConfigDictionary().get(level)->*of)();
+    }
+};
+
+TEST_F(Vip, APaymentCountsWithTheRechargeDialogClosedAndARiseAddsTheNewLevelsAllowances) {
+    struct Case {
+        int before, after, levelAfter;
+    };
+    for (const auto [before, after, levelAfter] :
+         {Case{2, 4, 4}, Case{4, 4, 4}, Case{4, 2, 4}, Case{0, 6, 6}}) {
+        vip().setVipLevel(before);
+        vip().setBuyTiLiNum(1);
+        vip().setJingjichangNum(1);
+        player().setYuanbao(0);
+        chongZhiDlg* dialog = scene().add(chongZhiDlg::create());
+        dialog->removeMe();
+        run(kFrame);
+
+        paid(3, after);
+        const chongZhiConfig& package = *tables().getChogZhiDictionary().get(3);
+        EXPECT_EQ(player().getYuanbao(), package.getYuanBao() + package.getExtraYUanbao());
+        EXPECT_EQ(vip().getVipLevel(), levelAfter);
+        const int to = std::max(before, after);
+        EXPECT_EQ(vip().getBuyTiLiNum(), 1 + allowance(to, &vipNumConfig::getTiliBuyNum) -
+                                             allowance(before, &vipNumConfig::getTiliBuyNum))
+            << before << " to " << after;
+        EXPECT_EQ(vip().getJingjichangNum(), 1 + allowance(to, &vipNumConfig::getJingjiChangNum) -
+                                                 allowance(before, &vipNumConfig::getJingjiChangNum));
+    }
+}
+
+TEST_F(Vip, TheFirstRechargeGiftIsClaimableOnlyUnclaimedAndFromVipOne) {
+    struct Case {
+        int level;
+        std::vector<int> claimed;
+        bool claimable;
+    };
+    for (const auto& [level, claimed, claimable] :
+         {Case{0, {}, false}, Case{1, {}, true}, Case{3, {2, 3}, true},
+          Case{3, {kFirstRechargeGiftId}, false}}) {
+        vip().setVipLevel(level);
+        shouchongDlg* dialog = scene().add(shouchongDlg::create());
+        auto* state = VipGiftInitReceiveInfo::create();
+        state->setClaimedIds(claimed);
+        reply(Msg::PaidTotal, LookMyVipPay::create());
+        reply(Msg::VipGiftState, state);
+        run(kFrame);
+        const Widget& button = widgetIn(*dialog, "lingqu_btn");
+        EXPECT_EQ(button.isTouchable(), claimable) << level;
+        EXPECT_EQ(button.isBright(), claimable) << level;
+        dialog->removeMe();
+        run(kFrame);
+    }
+}
+
+}  // namespace
