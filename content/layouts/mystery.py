@@ -19,11 +19,11 @@ def card(index, x, y, hero):
         image("item_bg", "flat 72x70 tone=night radius=5 opacity=0.85", middle, 124, scale=1.75),
         stand, image("", None, middle, 124, tag=PICTURE),
         image("", "plate 178x28", middle, 44, tag=NAME_PLATE,
-              *[number("", "", 8, 0, size=17, tag=NAME, fit=124),
+              *[number("goodsName", "", 8, 0, size=17, tag=NAME, fit=124),
                 image("hero_type", None, -72, 0, scale=0.75)]),
         image("", "plate 150x26", middle, 16, tag=PRICE_BOX,
               *[image("sw_icon", "common/shengwang_coin.png", -60, 0, w=28, h=28, contain=True, z=1),
-                number("", "", 8, 0, size=17, tag=PRICE, fit=104)]))
+                number("goodsPrice", "", 8, 0, size=17, tag=PRICE, fit=104)]))
 
 
 def goods_pages(view, page, hero):
