@@ -58,8 +58,16 @@ AttributeDlg::AttributeDlg(DuiHuanConfig* goods) : goods_(goods), kind_(kindOf(*
 
 void AttributeDlg::initView() {
     loadLayout(kind_ == kHero ? "proprety_shenjiang.csb" : "proprety_item.csb");
-    onTap("duihuan_btn", [this] { onExchange(); });
-    onTap("close_btn", [this] { removeMe(); });
+    // These act on release, without the click of other buttons.
+    const auto onRelease = [this](std::string_view path, std::function<void()> action) {
+        Widget& button = widget(path);
+        button.setTouchable(true);
+        button.setOnTouch([action = std::move(action)](Widget&, TouchEvent event) {
+            if (event == TouchEvent::Ended) action();
+        });
+    };
+    onRelease("duihuan_btn", [this] { onExchange(); });
+    onRelease("close_btn", [this] { removeMe(); });
     if (kind_ == kHero) {
         if (const HeroInfoConfig* hero = ConfigUtils::getHeroInfoConfigById(goods_->getGoodsId()))
             showHero(*hero);
