@@ -144,7 +144,7 @@ _STEPS = [
     *chain(171, talk(CAMPAIGN, ELITE), talk(BATTLE, RESCUE)),
     # Features as the levels open them.
     *chain(181, point(HUB, 560, 492, "The lottery opens today.", (560, 330)),
-           point(LOTTERY, 232, 98, "The first draw is free.", (470, 200), size=BUTTON)),
+           point(LOTTERY, 232, 98, "The first draw is free.", (480, 300), size=BUTTON)),
     *chain(190, point(HUB, 911, 45, "A fourth station is open.", (680, 130), size=46),
            point(HUB, 268, 46, "Formation.", (500, 150)),
            point(FORMATION, 480, 270, "Put your new hero in it.", (700, 400), size=(90, 90)),
