@@ -50,17 +50,31 @@ void GuideHelper::offer(AbstractWindowInfo* window, Guide& step, bool alreadyGui
 }
 
 Guide* GuideHelper::findFirstGuide(const AbstractWindowInfo& window) {
-    for (const auto& start : GuideCache::getInstance()->getCanCheckGuides()) {
-        bool skipped = false;
-        for (Guide* step = GuideMap::mapGuide(start.guideId); step;
-             step = GuideMap::mapGuide(step->getNextGuideId())) {
-            const Verdict verdict = GuideMap::isTriggerGuide(window, *step, std::exchange(skipped, true));
-            if (verdict == Verdict::NotNow) break;
-            if (verdict == Verdict::Skip) continue;
+    // A chain left part way, by another sign-in, goes on after its last step done; then come those not begun.
+    const GuideCache& cache = *GuideCache::getInstance();
+    for (const auto& chain : cache.getUnfinishedGuides()) {
+        if (Guide* step = firstStartingStep(window, chain.guideId)) {
+            mainGuideId_ = chain.mainGuideId;
+            currentId_ = previousId_ = cache.getMGCompletedChildGuideId(chain.mainGuideId);
+            return step;
+        }
+    }
+    for (const auto& start : cache.getCanCheckGuides()) {
+        if (Guide* step = firstStartingStep(window, start.guideId)) {
             mainGuideId_ = start.mainGuideId;
             currentId_ = previousId_ = 0;
             return step;
         }
+    }
+    return nullptr;
+}
+
+Guide* GuideHelper::firstStartingStep(const AbstractWindowInfo& window, int guideId) {
+    bool skipped = false;
+    for (Guide* step = GuideMap::mapGuide(guideId); step; step = GuideMap::mapGuide(step->getNextGuideId())) {
+        const Verdict verdict = GuideMap::isTriggerGuide(window, *step, std::exchange(skipped, true));
+        if (verdict == Verdict::NotNow) break;
+        if (verdict == Verdict::Start) return step;
     }
     return nullptr;
 }

@@ -57,6 +57,8 @@ private:
 
     GuideHelper();
     Guide* findFirstGuide(const AbstractWindowInfo& window);
+    /// The first step from this one on that starts on the window, passing over those to be skipped.
+    static Guide* firstStartingStep(const AbstractWindowInfo& window, int guideId);
     Guide* getNextStepGuide() const;
     void offer(AbstractWindowInfo* window, Guide& step, bool alreadyGuiding, bool deferred);
     void doGuideStart(AbstractWindowInfo* window, Guide& step);

@@ -148,6 +148,16 @@ std::vector<GuideCache::Start> GuideCache::getCanCheckGuides() const {
     return starts;
 }
 
+std::vector<GuideCache::Start> GuideCache::getUnfinishedGuides() const {
+    std::vector<Start> resumed;
+    for (const int id : tables().getMainGuideDictionary().keys()) {
+        const int saved = getMGCompletedChildGuideId(id);
+        if (saved == kNotBegun) continue;
+        if (const int next = nextStepOf(saved); next != 0) resumed.push_back({id, next});
+    }
+    return resumed;
+}
+
 std::vector<int> GuideCache::getCompleteMainGuides() const {
     std::vector<int> ids = tables().getMainGuideDictionary().keys();
     std::erase_if(ids, [this](int id) {

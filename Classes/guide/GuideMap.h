@@ -70,6 +70,8 @@ public:
     int getMGCompletedChildGuideId(int mainGuideId) const;
     /// The first steps of the chains not yet begun, in table order.
     std::vector<Start> getCanCheckGuides() const;
+    /// The chains begun and not finished, each with the step that follows its last one done, in table order.
+    std::vector<Start> getUnfinishedGuides() const;
     std::vector<int> getCompleteMainGuides() const;
     bool judgeIsGuideComplete(int guideId) const;
     void clear();

@@ -207,7 +207,9 @@ void RenWuScene::itemOperaCallback(Item& item, bool worn, ItemOperation operatio
     switch (operation) {
         case ItemOperation::Sold:
             return addChild(HintDialog::create(textOf(Text::SoldTitle), UIUtils::getSellItemHinit(value)));
-        case ItemOperation::Equipped: return showGuide();
+        case ItemOperation::Equipped:
+            // Once the popup has gone and the bag shows the change, so that a pointer finds its slot.
+            return scheduleOnce("guide", 0, [this] { showGuide(); });
         case ItemOperation::Unequipped: return;
         case ItemOperation::Strengthen:
             return goTo(QiangHua::scene(QiangHua::From::Heroes,
