@@ -16,7 +16,7 @@ public:
 
     static void addImgred(Widget& button);
     static void removeImgred(Widget& button);
-    /// Buys a package of yuanbao.
+    /// Nothing calls this; it buys a package of yuanbao.
     void operaCallback(int packageId);
 
 private:
