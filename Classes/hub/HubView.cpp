@@ -100,9 +100,6 @@ void MainScene::decorate() {
     setShown("omlinereward_huan", false);
     if (!hasOnlineRewardsLeft()) showOnlineRewardsDone();
     widget("hasMessage_tag").setVisible(gloabVarible::getInstance()->getHasNewChat());
-    for (const char* whirl : {"vipFuben_xuanwo", "nantianmen_xuanqo"}) {
-        widget(whirl).setOnTouch([this](Widget& touched, TouchEvent event) { scrollClick(touched, event); });
-    }
 }
 
 void MainScene::scrollClick(Widget& whirl, TouchEvent event) {
