@@ -30,7 +30,10 @@ std::optional<std::string> copy(const char* text) {
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> fields;
     for (size_t start = 0; start < text.size();) {
-        const size_t end = text.find_first_of(separator, text.find_first_not_of(separator, start));
+        const size_t first = text.find_first_not_of(separator, start);
+        // What is left is separators only, which end the text without a field.
+        if (first == std::string_view::npos) break;
+        const size_t end = text.find_first_of(separator, first);
         start += fields.emplace_back(text.substr(start, end - start)).size() + separator.size();
     }
     return fields;

@@ -6,6 +6,7 @@
 #include "data/ConfigUtils.h"
 #include "data/ErrorCode.h"
 #include "engine/core/Files.h"
+#include "fight/rules/TargetService.h"
 #include "util/FileUtils.h"
 #include "util/Numbers.h"
 
@@ -194,6 +195,37 @@ TEST_F(Content, RewardsAndGoods) {
         expectRow(tables_.getVipIntroduceConfigDictionary(), level, "VIP description");
         expectRow(tables_.getVipNumConfigDictionary(), level, "VIP allowance");
     }
+}
+
+TEST_F(Content, TheNumbersThatTheGameAndTheServerAgreeOnHold) {
+    EXPECT_EQ(getConfigConstantValue(Constant::TeamSize), 5);
+    const int bag = getConfigConstantValue(Constant::BagCapacity);
+    EXPECT_TRUE(bag > 0 && bag % 20 == 0) << bag;
+    const SkillConfig* strike = skills_.get(getConfigConstantValue(Constant::NormalAttackSkill));
+    ASSERT_TRUE(strike);
+    EXPECT_FALSE(strike->getCombos());
+    EXPECT_THAT(strike->getBufferEffectList(), testing::IsEmpty());
+    ASSERT_TRUE(getTargetConfig(strike->getTarget()));
+    EXPECT_EQ(getTargetConfig(strike->getTarget())->getTarget(), TargetKind::Single);
+
+    // Normal chapters are 10, 30, 50 and so on, each with its elite twin 10 above it.
+    const auto& chapters = tables_.getRaidDictionary();
+    for (const int chapter : chapters.keys()) {
+        const int normal = chapter % 20 == 0 ? chapter - 10 : chapter;
+        EXPECT_EQ(normal % 20, 10) << chapter;
+        expectRow(chapters, normal, "chapter");
+        expectRow(chapters, normal + 10, "chapter");
+    }
+    ASSERT_TRUE(getMissionConfig(11));
+    EXPECT_EQ(getMissionConfig(11)->getBigMapId(), 10);
+
+    // The star thresholds rise from 0, in file order.
+    std::vector<int> thresholds;
+    for (const StarConfig* star : tables_.getStarDictionary().values())
+        thresholds.push_back(star->getHpCoe());
+    ASSERT_FALSE(thresholds.empty());
+    EXPECT_EQ(thresholds.front(), 0);
+    EXPECT_TRUE(std::ranges::adjacent_find(thresholds, std::greater_equal<>()) == thresholds.end());
 }
 
 TEST_F(Content, FilesThatTablesNameExist) {

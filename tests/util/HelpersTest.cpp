@@ -67,6 +67,7 @@ TEST(Tools, SearchesAndSlices) {
 TEST(Texts, TheTwoSplittersTreatEmptyFieldsDifferently) {
     EXPECT_THAT(TextUtils::split("1,2,3,", ","), ElementsAre("1", "2", "3"));
     EXPECT_THAT(TextUtils::split("a,,b", ","), ElementsAre("a", ",b"));
+    EXPECT_THAT(TextUtils::split("411001,2;;", ";"), ElementsAre("411001,2"));
     EXPECT_THAT(TextUtils::split("a.plist^^^a.png", "^^^"), ElementsAre("a.plist", "a.png"));
     EXPECT_THAT(TextUtils::split("", ","), IsEmpty());
     std::vector<std::string> fields{"stale"};
