@@ -88,7 +88,7 @@ protected:
     std::mutex mutex_;
     std::vector<std::string> calls_;
     RefPtr<Receiver> receiver_ = makeRef<Receiver>();
-    const fs::path folder_ = fs::temp_directory_path() / "tarno-transfer-test";
+    const fs::path folder_ = support::scratchPath("tarno-transfer-test");
 };
 
 TEST_F(Transfers, EachKindIsSentInTurnAndAnsweredOneAFrame) {
@@ -190,7 +190,7 @@ protected:
         return found;
     }
 
-    const fs::path root_ = fs::temp_directory_path() / "tarno-package-test";
+    const fs::path root_ = support::scratchPath("tarno-package-test");
     const fs::path folder_ = root_ / "resupdate";
 };
 

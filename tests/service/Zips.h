@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -10,9 +11,14 @@
 
 namespace support {
 
+/// A path in the temporary folder of this process's own, since tests run side by side.
+inline std::filesystem::path scratchPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
+
 /// The bytes of a zip file that holds these entries, stored uncompressed so that a test can damage one.
 inline std::string zipOf(const std::map<std::string, std::string>& entries) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarno-test-package.zip";
+    const std::filesystem::path file = scratchPath("tarno-test-package.zip");
     std::filesystem::remove(file);
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);

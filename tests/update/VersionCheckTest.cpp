@@ -89,7 +89,7 @@ protected:
     }
     static std::string version() { return UserInfoCache::getInstance()->getVersion(); }
 
-    const fs::path writable_ = fs::temp_directory_path() / "tarno-version-check";
+    const fs::path writable_ = support::scratchPath("tarno-version-check");
     httplib::Server server_;
     std::thread thread_;
     std::string base_;
