@@ -182,14 +182,15 @@ void CustomHttpClient::perform(CustomHttpRequest& request, CustomHttpResponse& r
         return;
     }
     std::string body, header;
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(
+    // The download's destination while it is written; closed when the transfer ends.
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> openFile(
         kind == CustomHttpRequest::Download ? std::fopen(request.getDestination().c_str(), "wb") : nullptr,
         &std::fclose);
-    if (kind == CustomHttpRequest::Download && !file) {
+    if (kind == CustomHttpRequest::Download && !openFile) {
         response.setErrorText("cannot write " + request.getDestination());
         return;
     }
-    FileTarget download{file.get(), &request};
+    FileTarget download{openFile.get(), &request};
     ProgressTarget progress{&request, &quitting_};
     CURLRaii transfer;
     bool ready = kind == CustomHttpRequest::Download
