@@ -88,7 +88,7 @@ public:
     bool moneyTreeFromActivity = false;
     PopupFlag loginRewardPopup;
     PopupFlag dailyActivityPopup;
-    PopupFlag giftCodePopup;
+    PopupFlag cdkDialogOpen;
     int loginChannelCode = 1;
 
 private:

@@ -66,7 +66,12 @@ void run(const Options& options) {
     HttpListener http(
         options.httpPort, [&](std::function<void()> job) { asio::post(context, std::move(job)); },
         [&] { context.stop(); });
-    signals.async_wait([&](asio::error_code, int) { http.stop(); });
+    signals.async_wait([&](asio::error_code, int) {
+        // A held call would keep the listener from ending.
+        dispatcher.faults.holdPages = false;
+        dispatcher.tick();
+        http.stop();
+    });
     fmt::print("listening game={} http={}\n", game.port(), http.port());
     std::fflush(stdout);
     context.run();

@@ -70,7 +70,7 @@ void GameSettingLayer::openAnnouncements() {
 }
 
 void GameSettingLayer::openGiftCode() {
-    PopupFlag& flag = MainLogic::GetInstance()->giftCodePopup;
+    PopupFlag& flag = MainLogic::GetInstance()->cdkDialogOpen;
     if (!flag.isOpen()) addChild(flag.track(CdkDialog::create()));
 }
 

@@ -124,26 +124,43 @@ void Dispatcher::signOut(Session& session) {
     runUnattended([userId] { announce(world().edit(userId), Event::SignedOut); });
 }
 
-HttpAnswer Dispatcher::call(const std::string& path, const Query& query) {
+void Dispatcher::call(const std::string& path, const Query& query, std::function<void(HttpAnswer)> reply) {
     const Routes::Page* page = lookUp(routes().pages, path);
+    if (page && !faults.refusedPages.extract(path).empty())
+        return reply({HttpAnswer::Unavailable, "the service is unavailable"});
+    if (page && faults.holdPages) return heldCalls_.push_back({page, query, std::move(reply)});
     if (!page && withControls_) page = lookUp(routes().controls, path);
-    if (!page) return {HttpAnswer::NotFound, "no such page"};
+    if (!page) return reply({HttpAnswer::NotFound, "no such page"});
 
+    const HttpAnswer answered = answer(*page, query);
+    // The page may have set the clock, released requests or ordered a cut.
+    if (std::exchange(faults.cutNow, false)) closeAll();
+    tick();
+    reply(answered);
+}
+
+HttpAnswer Dispatcher::answer(const Routes::Page& page, const Query& query) {
     HttpAnswer answer{HttpAnswer::Ok, {}};
     try {
-        queue(world().transact([&] { answer.body = (*page)(query); }));
+        queue(world().transact([&] { answer.body = page(query); }));
     } catch (const Refusal& refusal) {
         answer = {HttpAnswer::BadRequest, ConfigUtils::getErrorInfo(refusal.status)};
     } catch (const std::exception& error) {
         answer = {HttpAnswer::BadRequest, error.what()};
     }
-    // The page may have set the clock, released requests or ordered a cut.
-    if (std::exchange(faults.cutNow, false)) closeAll();
-    tick();
     return answer;
 }
 
+void Dispatcher::answerHeldCalls() {
+    while (!faults.holdPages && !heldCalls_.empty()) {
+        const HeldCall held = std::move(heldCalls_.front());
+        heldCalls_.pop_front();
+        held.answer(answer(*held.page, held.query));
+    }
+}
+
 void Dispatcher::tick() {
+    answerHeldCalls();
     if (std::exchange(lastTick_, now()) != now()) {
         runUnattended([] { world().keepCalendar(); });
         for (const auto& hook : routes().tickHooks) runUnattended(hook);

@@ -19,12 +19,15 @@ public:
 struct Faults {
     /// The next request with each of these ids is refused.
     std::multiset<Msg> refusals;
-    bool hold = false, cutNow = false;
+    /// The next call of each of these service pages answers that the service is unavailable.
+    std::multiset<std::string> refusedPages;
+    /// `holdPages` keeps the service pages' calls waiting as `hold` does the game's requests.
+    bool hold = false, holdPages = false, cutNow = false;
     int refusePercent = 0, delayPercent = 0, cutPermille = 0;
 };
 
 struct HttpAnswer {
-    enum : int { Ok = 200, BadRequest = 400, NotFound = 404 };
+    enum : int { Ok = 200, BadRequest = 400, NotFound = 404, Unavailable = 503 };
     int status;
     std::string body;
 };
@@ -41,7 +44,8 @@ public:
     void close(int sessionId);
     void closeAll();
 
-    HttpAnswer call(const std::string& path, const Query& query);
+    /// `answer` runs once, perhaps later: a held call waits until the pages are released.
+    void call(const std::string& path, const Query& query, std::function<void(HttpAnswer)> answer);
     /// Runs what the passing of time calls for.
     void tick();
 
@@ -56,6 +60,11 @@ private:
         std::string body;
         int64_t due;
     };
+    struct HeldCall {
+        const Routes::Page* page;
+        Query query;
+        std::function<void(HttpAnswer)> answer;
+    };
     struct Session {
         std::shared_ptr<Link> link;
         int userId = 0;
@@ -64,6 +73,8 @@ private:
     };
 
     void serveWaiting(int sessionId);
+    HttpAnswer answer(const Routes::Page& page, const Query& query);
+    void answerHeldCalls();
     void serve(Session& session, const Waiting& request);
     bool isSabotaged(Msg id);
     void bind(Session& session, int userId);
@@ -75,6 +86,7 @@ private:
     void flush();
 
     std::map<int, Session> sessions_;
+    std::deque<HeldCall> heldCalls_;
     int lastSessionId_ = 0;
     Random chaos_;
     bool withControls_;

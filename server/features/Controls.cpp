@@ -17,6 +17,10 @@ void setClock(const Query& query) {
 }
 
 void refuseNext(const Query& query) {
+    if (query.has("page")) {
+        dispatcher().faults.refusedPages.insert("/" + query.text("page"));
+        return;
+    }
     dispatcher().faults.refusals.insert(
         static_cast<Msg>(query.number("id", 1, std::numeric_limits<int16_t>::max())));
 }
@@ -47,8 +51,13 @@ Routes::Page acknowledged(void (*order)(const Query&)) {
 const Feature kFeature([](Routes& routes) {
     routes.control("clock", acknowledged(setClock));
     routes.control("refuse", acknowledged(refuseNext));
-    routes.control("hold", acknowledged([](const Query&) { dispatcher().faults.hold = true; }));
-    routes.control("release", acknowledged([](const Query&) { dispatcher().faults.hold = false; }));
+    routes.control("hold", acknowledged([](const Query& query) {
+                       (query.has("pages") ? dispatcher().faults.holdPages : dispatcher().faults.hold) = true;
+                   }));
+    routes.control("release", acknowledged([](const Query&) {
+                       dispatcher().faults.hold = false;
+                       dispatcher().faults.holdPages = false;
+                   }));
     routes.control("cut", acknowledged([](const Query&) { dispatcher().faults.cutNow = true; }));
     routes.control("chaos", acknowledged(setChaos));
     routes.control("traffic", traffic);

@@ -17,11 +17,11 @@ constexpr int kIdleSeconds = 1;
 constexpr int kCallsPerConnection = 10000;
 
 HttpAnswer answerOnGameThread(const HttpListener::Post& post, const httplib::Request& request) {
-    const Query query{{request.params.begin(), request.params.end()}};
-    const auto job = std::make_shared<std::packaged_task<HttpAnswer()>>(
-        [&] { return dispatcher().call(request.path, query); });
-    auto answer = job->get_future();
-    post([job] { (*job)(); });
+    auto promise = std::make_shared<std::promise<HttpAnswer>>();
+    auto answer = promise->get_future();
+    post([promise, path = request.path, query = Query{{request.params.begin(), request.params.end()}}] {
+        dispatcher().call(path, query, [promise](HttpAnswer given) { promise->set_value(std::move(given)); });
+    });
     return answer.get();
 }
 

@@ -104,11 +104,11 @@ TEST_F(Bridge, ANewServerListCarriesTheSelectionOverOrDropsIt) {
 }
 
 TEST_F(Bridge, APopupFlagClearsWhenTheSceneChanges) {
-    const RefPtr<Node> popup = scene().add(logic.giftCodePopup.track(Node::create()));
-    EXPECT_TRUE(logic.giftCodePopup.isOpen());
+    const RefPtr<Node> popup = scene().add(logic.cdkDialogOpen.track(Node::create()));
+    EXPECT_TRUE(logic.cdkDialogOpen.isOpen());
     director().replaceScene(Scene::create());
     run(kFrame);
-    EXPECT_FALSE(logic.giftCodePopup.isOpen());
+    EXPECT_FALSE(logic.cdkDialogOpen.isOpen());
 }
 
 }  // namespace

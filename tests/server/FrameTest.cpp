@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <future>
 #include <random>
 
 #include "data/ConfigFromXml.h"
@@ -177,6 +178,14 @@ TEST_F(ServerFrame, TheWebServicesReachTheGame) {
     expectAgreement();
 }
 
+TEST_F(ServerFrame, AHeldServiceCallDoesNotKeepTheServerFromEnding) {
+    control("hold?pages=1");
+    auto held = std::async(std::launch::async, [&] { return get("/version").status; });
+    EXPECT_EQ(held.wait_for(100ms), std::future_status::timeout);
+    EXPECT_EQ(server->stop(SIGTERM), 0);
+    held.get();
+}
+
 TEST_F(ServerFrame, ControlsRefuseHoldDelayAndCut) {
     signIn("veteran");
     control("refuse?id=109");
@@ -189,6 +198,15 @@ TEST_F(ServerFrame, ControlsRefuseHoldDelayAndCut) {
     EXPECT_FALSE(client->hasNews());
     control("release");
     client->awaitPush(Msg::MailList);
+
+    control("refuse?page=servers");
+    EXPECT_EQ(get("/servers").status, 503);
+    EXPECT_EQ(get("/servers").status, 200);
+    control("hold?pages=1");
+    auto held = std::async(std::launch::async, [&] { return get("/version").status; });
+    EXPECT_EQ(held.wait_for(100ms), std::future_status::timeout);
+    control("release");
+    EXPECT_EQ(held.get(), 200);
 
     control("chaos?delay=100");
     const std::vector asked{Msg::MailList, Msg::OnlineTime, Msg::TaskList, Msg::BanquetState};

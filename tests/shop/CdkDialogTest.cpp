@@ -1,0 +1,126 @@
+#include "shop/CdkDialog.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/ui/TextField.h"
+#include "kit/Screen.h"
+#include "tests/support/Stage.h"
+#include "tests/support/Support.h"
+
+namespace {
+using namespace tarno;
+using testing::ElementsAre;
+
+TEST(GiftCode, OnlyEightBytesLeaveAndNoCharacterIsCut) {
+    using Sent = std::variant<std::string, Text>;
+    const std::vector<std::pair<std::string, Sent>> cases{
+        {"", Text::GiftCodeEmpty}, {"ELIXIR8", Text::GiftCodeTooShort},
+        {"ELIXIR88", "ELIXIR88"},  {"elixir88xy", "elixir88"},
+        {"éééé", "éééé"},          {"ééé", Text::GiftCodeTooShort},
+        {"a悟空悟空", "a悟空"},    {"ab悟空悟空", "ab悟空"},
+    };
+    for (const auto& [typed, sent] : cases) EXPECT_EQ(CdkDialog::codeOf(typed), sent) << typed;
+}
+
+/// The dialog on stage, and a gift-code service that can be made to wait.
+class GiftCodeDialog : public support::Stage {
+protected:
+    GiftCodeDialog() {
+        tables().load();
+        userManager().setUserInfo(makeRef<UserInfo>());
+        player().setUserId(1001);
+        role().setFeskid("channel-7");
+        service_.Post("/giftcode", [this](const httplib::Request& request, httplib::Response& response) {
+            std::unique_lock lock(mutex_);
+            calls_.push_back(request.target);
+            woken_.wait(lock, [&] { return !holding_; });
+            ++answered_;
+            response.set_content("Gift for " + request.get_param_value("cdkey"), "text/plain");
+        });
+        const int port = service_.bind_to_any_port("127.0.0.1");
+        ConfigUtils::getUrlConfig(2)->setIp(fmt::format("http://127.0.0.1:{}/giftcode", port));
+        thread_ = std::thread([this] { service_.listen_after_bind(); });
+        support::pumpUntil([&] { return service_.is_running(); });
+        dialog_ = scene().add(CdkDialog::create());
+        run(kFrame);
+    }
+    ~GiftCodeDialog() override {
+        release();
+        service_.stop();
+        thread_.join();
+    }
+
+    void redeem(const std::string& typed) {
+        widgetIn<TextField>(*dialog_, "text_cdk").setText(typed);
+        tap(widgetIn(*dialog_, "btn_ok").getWorldBox().center());
+    }
+    std::vector<std::string> calls() {
+        const std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    void hold() {
+        const std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        woken_.notify_all();
+    }
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> shown;
+        for (const auto& node : scene().getChildren()) {
+            if (dynamic_cast<MoveToDisappear*>(node.get()))
+                shown.push_back(widgetIn(*node, "Label_Text").getText());
+        }
+        return shown;
+    }
+
+    httplib::Server service_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    std::vector<std::string> calls_;
+    int answered_ = 0;
+    bool holding_ = false;
+    RefPtr<CdkDialog> dialog_;
+};
+
+TEST_F(GiftCodeDialog, TheAnswerIsToastedAndTheCodeTravelsAsOneValue) {
+    redeem("ab&c=d#!x");
+    ASSERT_TRUE(support::pumpUntil([&] { return !toasts().empty(); }));
+    EXPECT_THAT(calls(),
+                ElementsAre("/giftcode?cdkey=ab%26c%3Dd%23%21&userId=1001&loginName=channel-7&portId=0"));
+    EXPECT_THAT(toasts(), ElementsAre("Gift for ab&c=d#!"));
+    EXPECT_EQ(widgetIn(*dialog_, "text_cdk").getText(), "");
+
+    redeem("ELIXIR8");
+    run(0.5f);
+    EXPECT_EQ(calls().size(), 1u);
+    EXPECT_EQ(toasts().back(), textOf(Text::GiftCodeTooShort));
+}
+
+TEST_F(GiftCodeDialog, ClosingAbandonsEveryCodeOnItsWay) {
+    // A frame of the stage would wait for the held transfers, so the buttons are pressed directly.
+    hold();
+    dialog_->onButtonClick("btn_ok");
+    for (const char* code : {"ELIXIR88", "SOULS888"}) {
+        widgetIn<TextField>(*dialog_, "text_cdk").setText(code);
+        dialog_->onButtonClick("btn_ok");
+    }
+    ASSERT_TRUE(support::pumpUntil([&] { return calls().size() == 2; }));
+    dialog_->onButtonClick("close_btn");
+    EXPECT_FALSE(dialog_->getParent());  // Held here, it would still hear what is not abandoned.
+    release();
+    ASSERT_TRUE(support::pumpUntil([&] {
+        const std::lock_guard lock(mutex_);
+        return answered_ == 2;
+    }));
+    run(0.5f);
+    EXPECT_THAT(toasts(), ElementsAre(textOf(Text::GiftCodeEmpty)));
+}
+
+}  // namespace
