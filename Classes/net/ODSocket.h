@@ -30,7 +30,6 @@ public:
     bool writeAll(std::string_view bytes);
     /// Ends the stream and wakes every thread that waits on it. Any thread may call it.
     void Close();
-    bool isClosed() const { return closed_; }
 
 private:
     bool awaitConnection(int seconds);
