@@ -147,6 +147,7 @@ void FightScene::beginPrologue() {
 }
 
 void FightScene::showPrintDes(int pageId) {
+    MyLog::d("1111111111111111111111111111111111111111");
     const JuQingConfig* line = ConfigUtils::getJuQingConfig(pageId);
     StoryView* page = add(StoryView::create(0, line ? line->getContent() : ""), kScreenCenter, kStoryZ);
     page->setTag(pageId);
