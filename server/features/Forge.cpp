@@ -2,6 +2,7 @@
 
 #include "data/HeroCosts.h"
 #include "server/Feature.h"
+#include "server/account/Cooldown.h"
 
 namespace server {
 namespace {
@@ -68,20 +69,14 @@ void strengthen(Request& request, bool oneKey) {
                   account.yuanbao);
 }
 
-void clearCooldown(Request& request) {
-    Account& account = request.account();
-    const int price = cooldownLeft(account) > 0 ? HeroCosts::kClearCooldownYuanbao : 0;
-    spend(account, RewardId::Yuanbao, price);
-    account.store[kCoolsAt] = 0;
-    request.reply(price);
-}
-
 const Feature kFeature([](Routes& routes) {
     routes.on(Msg::StrengthenOnce, [](Request& request) { strengthen(request, false); });
     routes.on(Msg::StrengthenToLimit, [](Request& request) { strengthen(request, true); });
     routes.on(Msg::StrengthenCooldown,
               [](Request& request) { request.reply(cooldownLeft(request.account())); });
-    routes.on(Msg::ClearStrengthenCooldown, clearCooldown);
+    routes.on(Msg::ClearStrengthenCooldown, [](Request& request) {
+        request.reply(buyOffCooldown(request.account(), kCoolsAt, HeroCosts::kClearCooldownYuanbao));
+    });
 });
 
 }  // namespace
