@@ -18,7 +18,7 @@ void forwardCall(const char* call, const Args&... arguments) {
 inline void forwardEvent(const char* call, std::string_view name,
                          const std::map<std::string, std::string>& details) {
     engine::analytics::Report report{call, {std::string(name)}};
-    for (const auto& [key, value] : details) report.arguments.push_back(key + "=" + value);
+    for (const auto& [key, value] : details) report.arguments.push_back(fmt::format("{}={}", key, value));
     engine::analytics::send(report);
 }
 

@@ -19,7 +19,7 @@ public:
     /// Adds the toast to the running scene.
     void show();
     void disappear();
-    void removeme();
+    void removeme();  // NOLINT(bugprone-virtual-near-miss): a fixed name, and no override of removeMe
 
 private:
     void initView() override;

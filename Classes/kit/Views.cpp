@@ -1,5 +1,7 @@
 #include "kit/Views.h"
 
+#include <chrono>
+
 #include "engine/ui/TextField.h"
 #include "kit/Screen.h"
 

@@ -117,7 +117,7 @@ MyRichElement* MyRichText::getChildElementByTag(int tag) const {
 }
 
 void MyRichText::setRichAreaSize(Size size) {
-    if (!oneLine_) Node::setSize(size);
+    if (!oneLine_) Node::setSize(size);  // NOLINT(bugprone-parent-virtual-call): the area, not the text
     setAreaSize(size);
 }
 
@@ -133,7 +133,8 @@ std::string MyRichText::getText() const {
 void MyRichText::contentChanged() {
     if (std::exchange(oneLine_, sizeFollowsContent()) == oneLine_) return;
     dirty_ = true;
-    if (!oneLine_ && area_ != Size{}) Node::setSize(area_);
+    if (!oneLine_ && area_ != Size{})
+        Node::setSize(area_);  // NOLINT(bugprone-parent-virtual-call): the area, not the text
 }
 
 void MyRichText::visit(Renderer& renderer, const Transform& parentSpace, uint8_t inheritedOpacity) {
@@ -212,7 +213,7 @@ void MyRichText::formarRenderers() {
         }
     }
     if (oneLine_) {
-        Node::setSize({pen.x, height});
+        Node::setSize({pen.x, height});  // NOLINT(bugprone-parent-virtual-call): the area, not the text
     } else {
         laidOutHeight_ = std::max(laidOutHeight_, height);
     }

@@ -67,7 +67,7 @@ std::string convert(std::string_view format, const Conversion& conversion, const
         if (const auto* whole = std::get_if<long long>(&argument.value))
             return convertNumber(conversion, *whole);
         if (const auto* real = std::get_if<double>(&argument.value)) return convertNumber(conversion, *real);
-        const std::string text(std::get<std::string_view>(argument.value));
+        std::string text(std::get<std::string_view>(argument.value));
         if (conversion.kind == 's') return fmt::sprintf(conversion.prefix + 's', text);
         reportMismatch(format, "a text where a number is wanted");
         return text;

@@ -56,6 +56,7 @@ int Uni2UTF(const std::wstring& in, std::string& out) {
     std::string bytes;
     for (const wchar_t character : in) {
         const auto codePoint = static_cast<uint32_t>(character);
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): inside the library, on its own output
         if (codePoint <= kLargestEncodable) utf8::unchecked::append(codePoint, std::back_inserter(bytes));
     }
     if (bytes.size() > 3 * in.size()) return -1;

@@ -14,7 +14,8 @@ class Ref {
 public:
     Ref();
     Ref(const Ref&);
-    Ref& operator=(const Ref&) { return *this; }
+    // A copy has references of its own, so assigning leaves the count alone.
+    Ref& operator=(const Ref&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Ref();
 
     void retain() const { references_.fetch_add(1, std::memory_order_relaxed); }

@@ -50,7 +50,7 @@ void Label::setSize(Size size) {
 void Label::contentChanged() {
     block_.set(getText(), style_,
                sizeFollowsContent() || area_.width <= 0 ? std::nullopt : std::optional(area_));
-    Node::setSize(block_.getSize());
+    Node::setSize(block_.getSize());  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void Label::draw(Renderer& renderer, const Brush& brush) {
@@ -69,7 +69,7 @@ void GlyphLabel::contentChanged() {
         if (const auto found = glyphs_.find(character); found != glyphs_.end())
             line_.push_back(found->second);
     }
-    Node::setSize(contentSize());
+    Node::setSize(contentSize());  // NOLINT(bugprone-parent-virtual-call)
 }
 
 Size GlyphLabel::contentSize() const {

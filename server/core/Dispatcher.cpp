@@ -25,6 +25,7 @@ const T* lookUp(const std::map<Key, T>& map, const Key& key) {
 template <class T>
 std::vector<int> keysOf(const std::map<int, T>& map) {
     std::vector<int> keys;
+    keys.reserve(map.size());
     for (const auto& entry : map) keys.push_back(entry.first);
     return keys;
 }

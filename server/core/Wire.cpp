@@ -83,22 +83,22 @@ Message Message::refusal(Msg id, int status) {
 }
 
 void Message::addInt(int32_t value) {
-    body_ += IntTag;
+    body_ += static_cast<char>(IntTag);
     appendLittleEndian(body_, value);
 }
 
 void Message::addLong(int64_t value) {
-    body_ += LongTag;
+    body_ += static_cast<char>(LongTag);
     appendLittleEndian(body_, value);
 }
 
 void Message::addBool(bool value) {
-    body_ += BoolTag;
+    body_ += static_cast<char>(BoolTag);
     body_ += static_cast<char>(value);
 }
 
 void Message::addString(std::string_view text) {
-    body_ += StringTag;
+    body_ += static_cast<char>(StringTag);
     appendLittleEndian(body_, static_cast<uint32_t>(text.size()));
     body_ += text;
 }

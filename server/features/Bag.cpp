@@ -117,7 +117,7 @@ void compose(Request& request) {
     require(times > 0, Error::NotEnoughItems);
 
     Gains used;
-    for (const Reward& input : inputs) used.push_back(spend(account, input.id, input.count * times));
+    for (const Reward& input : inputs) used.push_back(spend(account, input.id, int64_t{input.count} * times));
     const int madeId = isFusion ? world().random().pick(equipmentOf(Quality::Artifact)) : output.id;
     request.reply(used, grantItem(account, madeId, output.count * times, IfBagFull::Refuse));
 }

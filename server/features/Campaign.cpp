@@ -114,7 +114,7 @@ void sweep(Request& request) {
     require(starsOf(account, mission.getId()) == kMostStars, Error::NotFinished);
     countTries(account, mission, sweeps);
     // The client charges an elite sweep no more than another.
-    spend(account, RewardId::Stamina, kStamina * sweeps);
+    spend(account, RewardId::Stamina, int64_t{kStamina} * sweeps);
     request.reply(payWins(account, mission, sweeps, teamOf(account), rollItems(mission, sweeps)));
 }
 

@@ -20,7 +20,7 @@ const std::vector<std::string> kSmallTalk{
 };
 
 std::string readMessage(Request& request) {
-    const std::string text = request.readString();
+    std::string text = request.readString();
     require(!text.empty() && utf8::is_valid(text.begin(), text.end()) &&
                 utf8::distance(text.begin(), text.end()) <= kMostCharacters,
             Error::BadRequest);

@@ -52,9 +52,9 @@ int lootOf(const Account& account) {
 void setOut(Account& account, int grade, int percentDone = 0) {
     const xiTianQuJingConfig& kind = gradeRow(grade);
     account.store[kGrade] = grade;
-    account.store[kArrivesAt] = now() + kind.getTime() * kMinute * (100 - percentDone) / 100;
-    account.store[kGold] = kind.getMoneyCoe() * account.level();
-    account.store[kPrestige] = kind.getswCoe() * account.level();
+    account.store[kArrivesAt] = now() + kMinute * kind.getTime() * (100 - percentDone) / 100;
+    account.store[kGold] = int64_t{kind.getMoneyCoe()} * account.level();
+    account.store[kPrestige] = int64_t{kind.getswCoe()} * account.level();
     account.store[kRaidsSuffered] = 0;
 }
 

@@ -37,6 +37,7 @@ std::string announcements(const Query&) {
 /// They are all this one; several are listed so that choosing can be tried.
 std::string servers(const Query&) {
     std::vector<json::Object> list;
+    list.reserve(std::size(kServerNames));
     for (const char* name : kServerNames) {
         list.push_back({{"port", dispatcher().gamePort},
                         {"serverId", std::ssize(list) + 1},

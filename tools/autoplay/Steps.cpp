@@ -28,7 +28,8 @@ constexpr int kDragFrames = 20;
 const std::string kDone;
 
 std::string unless(bool holds, std::string reason) {
-    return holds ? kDone : std::move(reason);
+    if (holds) return kDone;
+    return reason;
 }
 
 bool startsWithDigit(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "activity/lottery/choujiangDlg.h"
 
+#include <chrono>
+
 #include "MainLogic.h"
 #include "engine/anim/Armature.h"
 #include "kit/Countdown.h"

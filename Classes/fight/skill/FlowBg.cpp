@@ -80,7 +80,7 @@ void FlowBgNode::addName(const std::string& picture) {
         return add(text, {-kHalfScreen - widthOf(text), kNamePlace.y});
     };
     Sprite* name = prepare(SpriteBlur::create(picture), 1);
-    const float smear = widthOf(name) * 40 / 100;
+    const int smear = widthOf(name) * 40 / 100;
     runPart(name, {delay(beats(2)), show(), spawn({moveTo(beats(6), kNamePlace), fadeTo(beats(6), 255)}),
                    moveBy(beats(24), {11, 0}), moveBy(beats(2), {-5, 0}),
                    spawn({KavBlurXTo::create(beats(6), smear), moveBy(beats(6), {kHalfScreen, 0}),

@@ -1,5 +1,7 @@
 #include "hero/forge/QiangHua.h"
 
+#include <chrono>
+
 #include "data/ErrorCode.h"
 #include "data/HeroCosts.h"
 #include "engine/anim/Armature.h"

@@ -89,10 +89,11 @@ void jingyandanLayer::listHeroes() {
     Panel* row = nullptr;
     for (int index = 0; index < count; ++index) {
         const bool startsRow = index % kColumns == 0;
+        const int rowNumber = index / kColumns;
         if (startsRow) {
             row = list.add(Panel::create(Size{kColumns * size.width, size.height}),
-                           {0, size.height * (rows - 1 - index / kColumns)});
-            row->setName(formatText("heroItemCell%d", index / kColumns));
+                           {0, size.height * (rows - 1 - rowNumber)});
+            row->setName(formatText("heroItemCell%d", rowNumber));
         }
         Widget* cell = row->add(model.clone(), {startsRow ? kLeftCellX : size.width + kRightCellGap, 0});
         cell->setName(formatText("heroitem_%d", index));
