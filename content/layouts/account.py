@@ -80,7 +80,8 @@ layout("selectSever.csb", sunken_dialog(
     well("", 32, 270, 556, 66, body_text("noHistory", "You have not played yet", 278, 33, color="grey")),
     panel("history_panel", 32, 275, 556, 56),
     image("", "login/all_sever.png", 310, 240),
-    well("", 32, 40, 556, 182, body_text("noServers", "No server can be reached", 278, 91, color="grey")),
+    well("", 32, 40, 556, 182, body_text("noServers", "No server can be reached", 278, 70,
+                                       image("", "icon 64 name=pagoda tone=gold opacity=0.45", 0, 52), color="grey")),
     scroll("sever_panel", 32, 47, 556, 168),
     button("later_btn", "login/yiqu.png", anchor=(0, 0), text="", fontSize=21, textColor="cream"),
     close="close_btn"))

@@ -71,6 +71,10 @@ layout("vipIntroduce.csb", dialog("VIP Privileges", 800, 450,
 
 reward_lines = [hidden(number(f"lebel_{line}", "", 170, 208 - 26 * (line - 1), size=18, fit=320)) for line in range(1, 9)]
 layout("vipBaoxiangDlg.csb", dialog("VIP Gift", 400, 350,
-    title_text("vipLevel", "", 200, 282, size=26),
-    well("jiangliPanel", 30, 26, 340, 226, reward_lines),
+    image("", "plate 220x40", 200, 282), image("", "common/baoxiang_jin.png", 120, 283, scale=0.3),
+    title_text("vipLevel", "", 212, 282, size=26),
+    well("jiangliPanel", 30, 26, 340, 226,
+         image("", "glow 220 tone=gold opacity=0.22", 170, 113),
+         image("", "icon 150 name=locked-chest tone=gold opacity=0.12", 170, 100),
+         reward_lines),
     close="close_btn"))

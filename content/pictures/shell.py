@@ -15,3 +15,16 @@ picture("login/startGame.png", layers(
     210, 150,
     ("medallion 124 icon=yin-yang", 105, 86),
     ("ribbon 210x58 text=Start", 105, 31)))
+
+# The spare settings panel is drawn at the screen's lower left, under toggles that stand where they must: a scene
+# behind a lacquer panel that holds them, with a musician on its empty side and a soft light under each toggle.
+picture("share/s_share_dialog_panel.png", layers(
+    960, 540,
+    ("backdrop 960x540 scenery=misty dim=0.42", 480, 270),
+    ("panel 456x312", 472, 206),
+    ("panel 146x252 style=well", 346, 204),
+    ("backdrop 138x244 scenery=garden mood=night dim=0.2 radius=8", 346, 204),
+    ("figure 150x236 who=change", 346, 196),
+    ("glow 150 tone=gold opacity=0.45", 468, 243),
+    ("glow 150 tone=gold opacity=0.45", 620, 147),
+    ("cloud 110x46 opacity=0.3 flip=true", 520, 110)))
