@@ -30,8 +30,8 @@ inline constexpr const char* HERO_IMG_PATH = "hero2/";
 inline constexpr const char* HERO_IMG_SUFFIX = ".png";
 inline constexpr const char* BANSHEN_HERO_IMG_PATH = "hero3/";
 inline constexpr const char* HERO_ROUND_TX_PATH = "yuantx/";
-inline constexpr const char* TOUXIANG__IMG_PATH =
-    "touxiang/";  // NOLINT(bugprone-reserved-identifier): a fixed name
+// NOLINTNEXTLINE(bugprone-reserved-identifier): a fixed name
+inline constexpr const char* TOUXIANG__IMG_PATH = "touxiang/";
 inline constexpr const char* ITEM_IMG_PATH = "item/";
 inline constexpr const char* ITEM_IMG_SUFFIX = ".png";
 inline constexpr const char* IMG_SUFFIX = ".png";

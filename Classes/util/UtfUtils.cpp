@@ -55,8 +55,8 @@ void UTF2Uni(const char* utf8, std::wstring& out) {
 int Uni2UTF(const std::wstring& in, std::string& out) {
     std::string bytes;
     for (const wchar_t character : in) {
-        const auto codePoint = static_cast<uint32_t>(character);
-        // NOLINTNEXTLINE(bugprone-signed-char-misuse): inside the library, on its own output
+        // A wide character is a code point as it stands.
+        const auto codePoint = static_cast<uint32_t>(character);  // NOLINT(bugprone-signed-char-misuse)
         if (codePoint <= kLargestEncodable) utf8::unchecked::append(codePoint, std::back_inserter(bytes));
     }
     if (bytes.size() > 3 * in.size()) return -1;
