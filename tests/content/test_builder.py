@@ -79,6 +79,20 @@ class BuilderTest(unittest.TestCase):
             with self.subTest(path):
                 self.assertRegex(errors, f"{path}:2: error: .*{complaint}")
 
+    def test_a_failed_fetch_of_the_icons_is_tried_once(self):
+        self.write("recipes/controls.py", (ROOT / "content/recipes/controls.py").read_text())
+        self.write("pictures/a.txt", "a.png icon 8 name=broadsword\nb.png icon 8 name=lamellar")
+        tools = self.folder / "tools"
+        tools.mkdir()
+        (tools / "npm").write_text(f"#!/bin/sh\necho tried >> {tools}/tries\necho offline >&2\nexit 1\n")
+        (tools / "npm").chmod(0o755)
+        os.environ["PATH"], path = f"{tools}:{os.environ['PATH']}", os.environ["PATH"]
+        self.addCleanup(os.environ.__setitem__, "PATH", path)
+        errors = self.build(succeeds=False)
+        self.assertRegex(errors, "a.txt:1: .*could not fetch the icon set .* offline")
+        self.assertRegex(errors, "a.txt:2: .*could not fetch the icon set")
+        self.assertEqual((tools / "tries").read_text(), "tried\n")
+
     def test_a_folder_of_tables_is_joined_in_name_order(self):
         self.write("tables/items/b.xml", '<items><item id="2"/></items>')
         self.write("tables/items/a.xml", '<items><item id="1"/></items>')

@@ -18,8 +18,19 @@ def _fetch(target):
 
 
 @functools.cache
+def _icons_or_failure():
+    # A failed fetch is kept too: retrying it for every icon would stall the build for minutes on end.
+    try:
+        return json.loads(cached(digest(PACKAGE), ".json", _fetch).read_bytes())["icons"], None
+    except Exception as error:
+        return None, f"could not fetch the icon set {PACKAGE} through npm: {error}"
+
+
 def all_icons():
-    return json.loads(cached(digest(PACKAGE), ".json", _fetch).read_bytes())["icons"]
+    icons, failure = _icons_or_failure()
+    if failure:
+        raise ContentError(failure)
+    return icons
 
 
 def icon_body(name):
