@@ -55,7 +55,11 @@ void activityScene::initView() {
     };
     for (const Entry& entry : entries) onTap(entry.button, [this, entry] { open(entry); });
     onTap("jiantou_left", [this] { page(UIScrollViewUtils::Back); });
-    onGuidedTap("jiantou_right", [this] { page(UIScrollViewUtils::Forward); });
+    onTap("jiantou_right", [this] {
+        page(UIScrollViewUtils::Forward);
+        // The guide's next step points into the list, so it waits until the list stands still.
+        scheduleOnce(UIScrollViewUtils::kStepSeconds, [this] { notifyGuide(); });
+    });
     onReply<KavInteger>(Msg::BanquetState, [this](auto& state) { showBanquetState(state.getValue()); });
     showHubNews();
     setGuideWindow(GuideWindow::Activities);

@@ -24,7 +24,6 @@ constexpr int kSnapSpeed = 2000;
 
 constexpr int kStillFramesAtRest = 4;
 
-constexpr float kItemStepSeconds = 0.3f;
 constexpr float kPartlyShownShare = 0.1f;
 
 int sidewaysTravel(const Touch& touch) {
@@ -168,7 +167,7 @@ void UIScrollViewUtils::moveScrollViewHroizon(ScrollPanel* view, int count, int 
         const bool partlyShown = passed == 0 || items / passed - 1 > kPartlyShownShare;
         items = partlyShown ? passed : passed - 1;
     }
-    view->scrollToPercentHorizontal(items / (count - visible) * 100, kItemStepSeconds);
+    view->scrollToPercentHorizontal(items / (count - visible) * 100, kStepSeconds);
 }
 
 }  // namespace tarno

@@ -99,6 +99,9 @@ namespace UIScrollViewUtils {
 
 enum Direction : int { Back = -1, Forward = 1 };
 
+/// How long a step of `moveScrollViewHroizon` slides.
+inline constexpr float kStepSeconds = 0.3f;
+
 /// Scrolls a row of `count` items, of which `visible` are on show, by one item.
 void moveScrollViewHroizon(ScrollPanel* view, int count, int visible, float itemWidth, int direction);
 

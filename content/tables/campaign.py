@@ -46,13 +46,13 @@ CHAPTERS = (
         ("Ember Fields", 13, "huyao heixiong shanxiao sheyao"),
         ("Fire Cloud Cave", 14, "huyao honghaier langyao shanxiao"),
         ("Lava Ford", 15, "heixiong huyao langyao zhizhu"),
-        ("Plantain Cave", 17, "niutou huyao langyao tieshan"),
-        ("Bull King's Hall", 18, "huyao niumowang langyao tieshan"))),
+        ("Plantain Cave", 17, "niutou huyao tieshan"),
+        ("Bull King's Hall", 18, "huyao niumowang tieshan"))),
     Chapter("White Bone Ridge", "baiguling", "sjdt_011", BLUE, (
         ("Silent Village", 20, "langyao huyao mamian sheyao"),
-        ("Silken Cave", 21, "huyao langyao shanxiao zhizhu zhizhu"),
-        ("Lantern Marsh", 22, "mamian huyao langyao sheyao zhizhu"),
-        ("Fox Shrine", 24, "huyao heixiong langyao daji sheyao"),
+        ("Silken Cave", 21, "huyao langyao zhizhu zhizhu"),
+        ("Lantern Marsh", 22, "mamian huyao langyao zhizhu"),
+        ("Fox Shrine", 24, "huyao langyao daji sheyao"),
         ("Ghost Gate", 25, "niutou mamian huyao zhizhu sheyao"),
         ("Yellow Springs", 27, "niutou mamian mamian zhizhu xiaoqing"),
         ("Judge's Court", 28, "niutou zhongkui mamian zhizhu sheyao"),
@@ -156,7 +156,7 @@ def _tasks():
             id=task, nextID=task + 1 if task < len(steps) else 0, type=1, taskName=mission["name"], taskUnit=mission["id"],
             describe=f"{leader} bars the way at {mission['name']}, in the {chapter.name} chapter. Win the battle there.",
             taskCondition=f"Win at {mission['name']}", taskMoney=1000 + 300 * level, taskPopularity=20 * level,
-            taskExp=rounded(max(climb * (1 if level < 20 else 0.7), mission["exp"] / 2)),
+            taskExp=rounded(max(climb * (1 if level < 25 else 0.7), mission["exp"] / 2)),
             taskItem=entries(*_task_items(chapter, number, level)))
 
 

@@ -128,7 +128,8 @@ void JingJiChangScene::showResult(bool victory) {
 }
 
 void JingJiChangScene::showCooldown(int seconds, jishiqi::State state) {
-    ready_ = state == jishiqi::State::Finished;
+    // A countdown restarted at zero tells of its start, and of its end only a tick later.
+    ready_ = state == jishiqi::State::Finished || seconds <= 0;
     setShown("cdTimeLabel", true);
     setShown("Label_2", true);
     showText(*this, "cdTimeLabel", countdownText(seconds), ready_ ? kReadyColor : colors::kWhite);
