@@ -124,7 +124,7 @@ void DailyActivity::showLevelUp(int levelBefore) {
     RolePtomoteDlg* popup =
         (opensFeature ? getParent() : this)->add(RolePtomoteDlg::create(&role()), {}, kLevelUpZ);
     popup->stopAllActions();
-    popup->runAction(act::sequence({act::scaleTo(0, 0.4f), act::scaleTo(0.2f, 1.2f), act::scaleTo(0.1f, 1)}));
+    bounceIn(*popup);
 }
 
 }  // namespace tarno
