@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollPanel.h"
 #include "hero/HeroViews.h"
 #include "kit/Screen.h"
+#include "ui/ListViews.h"
 #include "user/AppUtils.h"
 
 namespace tarno {
@@ -12,10 +13,6 @@ constexpr float kFirstDelayMs = 60;
 constexpr float kRepeatDelayMs = 300;
 constexpr float kMsPerSecond = 1000;
 
-constexpr int kColumns = 2;
-constexpr int kRowsOnShow = 3;
-constexpr float kLeftCellX = 15;
-constexpr float kRightCellGap = 40;
 constexpr int kEffectZ = 10;
 constexpr int kBadgeZ = 11;
 constexpr int kCountTag = 21;
@@ -80,25 +77,12 @@ void jingyandanLayer::listHeroes() {
     std::erase(heroes, &role());
     setShown("noHeroes", heroes.empty());
 
-    auto& list = widget<ScrollPanel>("hero_panel");
     Widget& model = widget("item_panel");
-    const Size size = model.getSize();
-    const int count = static_cast<int>(heroes.size());
-    const int rows = std::max(kRowsOnShow, (count + 1) / kColumns);
-    list.setInnerSize({kColumns * size.width, rows * size.height});
-    Panel* row = nullptr;
-    for (int index = 0; index < count; ++index) {
-        const bool startsRow = index % kColumns == 0;
-        const int rowNumber = index / kColumns;
-        if (startsRow) {
-            row = list.add(Panel::create(Size{kColumns * size.width, size.height}),
-                           {0, size.height * (rows - 1 - rowNumber)});
-            row->setName(formatText("heroItemCell%d", rowNumber));
-        }
-        Widget* cell = row->add(model.clone(), {startsRow ? kLeftCellX : size.width + kRightCellGap, 0});
-        cell->setName(formatText("heroitem_%d", index));
-        fillCell(*cell, *heroes[index]);
-    }
+    fillTwoColumns(widget<ScrollPanel>("hero_panel"), model, static_cast<int>(heroes.size()),
+                   "heroItemCell%d", [&](Widget& cell, int index) {
+                       cell.setName(formatText("heroitem_%d", index));
+                       fillCell(cell, *heroes[index]);
+                   });
     model.removeFromParent();
 }
 
