@@ -40,7 +40,7 @@ void MoveToDisappear::disappear() {
                        act::fadeOut(kFadeSeconds), act::call([this] { removeme(); })}));
 }
 
-void MoveToDisappear::removeme() {
+void MoveToDisappear::removeme() {  // NOLINT(bugprone-virtual-near-miss): a fixed name
     if (const auto callback = std::exchange(mCloseCallBack, {})) callback();
     removeFromParent();
 }
