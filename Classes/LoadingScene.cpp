@@ -22,6 +22,8 @@ namespace tarno {
 namespace {
 
 constexpr float kShortestStay = 2;
+/// The animation stands a little above the centre, leaving room for the hint below it.
+constexpr Vec2 kAnimationLift{0, 30};
 constexpr const char* kBackdrop = "loading/loading_bg.png";
 constexpr const char* kBarTrack = "loading/loading_progress_bg.png";
 constexpr const char* kBar = "loading/loading_progress.png";
@@ -97,7 +99,7 @@ void LoadingScene::showAnimation() {
         IRes* file = ArmatureRes::create(FileUtils::generateLoadAnimPath(row->getAnimStr()));
         file->loadResSyn();
         animationSet_->put(file->getUrl(), file);
-        Armature* animation = add(Armature::create(row->getAnimStr()), kScreenCenter + Vec2{0, 30});
+        Armature* animation = add(Armature::create(row->getAnimStr()), kScreenCenter + kAnimationLift);
         animation->setAnchor(anchors::kCenter);
         animation->play(row->getAnimStr());
         height = animation->getSize().height;

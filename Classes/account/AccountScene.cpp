@@ -31,6 +31,16 @@ constexpr int kAnnouncementsTag = 19;
 constexpr int kGlintTag = 1000;
 constexpr int kPrologueMission = 11;
 
+/// The title floats up and down by this much, taking this long each way.
+constexpr float kFloatHeight = 5, kFloatSeconds = 0.75f;
+/// The glint that sweeps over the title: frames 2 to 27 of "zig" at 24 a second, then a pause.
+constexpr int kGlintFirstFrame = 2, kGlintLastFrame = 27;
+constexpr float kGlintFrameSeconds = 1.f / 24, kGlintPauseSeconds = 0.4666667f, kGlintWidthScale = 0.85f;
+constexpr Vec2 kGlintPlace{10, 35};
+constexpr int kGlintZ = 100;
+/// The login panel grows from this scale in as many seconds.
+constexpr float kPanelStartScale = 0.3f, kPanelGrowSeconds = 0.3f;
+
 /// The account scene's pictures and animations.
 class AccountRes : public ListedResSet<AccountRes> {
     void initForeverRes() override {
@@ -157,7 +167,8 @@ Action* AccountScene::getStartAction() {
 }
 
 Action* AccountScene::createFuDongAction() {
-    return act::forever(act::sequence({act::moveBy(0.75f, {0, -5}), act::moveBy(0.75f, {0, 5})}));
+    return act::forever(act::sequence(
+        {act::moveBy(kFloatSeconds, {0, -kFloatHeight}), act::moveBy(kFloatSeconds, {0, kFloatHeight})}));
 }
 
 void AccountScene::onFrameEvent(const std::string& event) {
@@ -173,12 +184,12 @@ void AccountScene::onFrameEvent(const std::string& event) {
 
 void AccountScene::animateTitle() {
     title_->runAction(createFuDongAction());
-    const FrameAnimation* frames =
-        AnimationUtils::getInstance()->loadAnimation("login/", "zig", 2, 27, 1.f / 24);
-    Sprite* glint = title_->add(Sprite::create(), {10, 35}, 100);
+    const FrameAnimation* frames = AnimationUtils::getInstance()->loadAnimation(
+        "login/", "zig", kGlintFirstFrame, kGlintLastFrame, kGlintFrameSeconds);
+    Sprite* glint = title_->add(Sprite::create(), kGlintPlace, kGlintZ);
     glint->setTag(kGlintTag);
-    glint->setScaleX(0.85f);
-    glint->runAction(act::forever(act::sequence({frames->playOnce(), act::delay(0.4666667f)})));
+    glint->setScaleX(kGlintWidthScale);
+    glint->runAction(act::forever(act::sequence({frames->playOnce(), act::delay(kGlintPauseSeconds)})));
 }
 
 void AccountScene::showLoginPanel(bool shown) {
@@ -186,8 +197,8 @@ void AccountScene::showLoginPanel(bool shown) {
     panel.setShown(shown);
     setShown("startGame_btn", !shown);
     if (!shown) return;
-    panel.setScale(0.3f);
-    panel.runAction(act::scaleTo(0.3f, 1));
+    panel.setScale(kPanelStartScale);
+    panel.runAction(act::scaleTo(kPanelGrowSeconds, 1));
 }
 
 void AccountScene::hideButtons() {

@@ -3,14 +3,11 @@
 #include "MainLogic.h"
 #include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
+#include "ui/ListViews.h"
 
 namespace tarno {
 namespace {
 
-constexpr int kColumns = 2;
-constexpr int kRowsOnShow = 3;
-constexpr float kFirstColumnX = 15;
-constexpr float kSecondColumnGap = 40;
 constexpr float kCloseDelay = 0.1f;
 
 }  // namespace
@@ -24,7 +21,11 @@ void selectSeverDlg::initView() {
     loadLayout("selectSever.csb");
     Widget& model = widget("later_btn");
     const auto history = MainLogic::GetInstance()->GetHistoryServerList();
-    for (const auto& server : history) addServerButton(widget("history_panel"), model, *server);
+    Widget& recent = widget("history_panel");
+    for (const auto& server : history) {
+        const int column = static_cast<int>(recent.getChildren().size());
+        showServerButton(*recent.add(model.clone(), placeInColumn(column, model.getSize().width)), *server);
+    }
     setShown("noHistory", history.empty());
     showAllServers(model);
     model.setShown(false);
@@ -38,27 +39,15 @@ void selectSeverDlg::initView() {
 void selectSeverDlg::showAllServers(const Widget& model) {
     const RefVector<Serverlist>& servers = MainLogic::GetInstance()->getServerList();
     setShown("noServers", servers.empty());
-    const int count = static_cast<int>(servers.size());
-    const int rows = std::max(kRowsOnShow, (count + kColumns - 1) / kColumns);
-    const Size rowSize{kColumns * model.getSize().width, model.getSize().height};
-    auto& list = widget<ScrollPanel>("sever_panel");
-    list.setInnerSize({rowSize.width, rows * rowSize.height});
-    Panel* row = nullptr;
-    for (int index = 0; index < count; ++index) {
-        if (const int number = index / kColumns; index % kColumns == 0) {
-            row = list.add(Panel::create(rowSize), {0, rowSize.height * (rows - 1 - number)});
-            row->setName(formatText("serveritem_%d", number));
-        }
-        addServerButton(*row, model, *servers[index]);
-    }
+    fillTwoColumns(widget<ScrollPanel>("sever_panel"), model, static_cast<int>(servers.size()),
+                   "serveritem_%d",
+                   [&](Widget& button, int index) { showServerButton(button, *servers[index]); });
 }
 
-void selectSeverDlg::addServerButton(Node& row, const Widget& model, const Serverlist& server) {
-    const float x = row.getChildren().empty() ? kFirstColumnX : model.getSize().width + kSecondColumnGap;
-    Widget* button = row.add(model.clone(), {x, 0});
-    button->setTag(server.getServerId());
-    showText(*button, server.getServerName());
-    whenTapped(*button, [this, id = server.getServerId()] { choose(id); });
+void selectSeverDlg::showServerButton(Widget& button, const Serverlist& server) {
+    button.setTag(server.getServerId());
+    showText(button, server.getServerName());
+    whenTapped(button, [this, id = server.getServerId()] { choose(id); });
 }
 
 void selectSeverDlg::choose(int serverId) {

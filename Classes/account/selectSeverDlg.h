@@ -18,7 +18,7 @@ public:
 private:
     void initView() override;
     void showAllServers(const Widget& model);
-    void addServerButton(Node& row, const Widget& model, const Serverlist& server);
+    void showServerButton(Widget& button, const Serverlist& server);
     void choose(int serverId);
 };
 

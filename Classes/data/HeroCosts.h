@@ -18,6 +18,7 @@ inline constexpr int kFusionShards = 1000;
 /// What refining returns a hero's experience in.
 inline constexpr int kExpInSmallPill = 1000;
 
+/// A price that may take both currencies at once.
 struct BagPrice {
     int gold;
     int yuanbao;

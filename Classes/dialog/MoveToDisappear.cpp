@@ -5,7 +5,10 @@
 namespace tarno {
 namespace {
 constexpr int kToastPriority = 128;
-}
+/// A notice waits, rises, rests and fades.
+constexpr float kWaitSeconds = 0.2f, kRiseSeconds = 0.6f, kRestSeconds = 0.1f, kFadeSeconds = 0.4f;
+constexpr Vec2 kRise{0, 110};
+}  // namespace
 
 void MoveToDisappear::initView() {
     content_ ? initWithNode() : initWithMsg();
@@ -32,11 +35,12 @@ void MoveToDisappear::show() {
 }
 
 void MoveToDisappear::disappear() {
-    moving_->runAction(act::sequence({act::delay(0.2f), act::moveBy(0.6f, {0, 110}), act::delay(0.1f),
-                                      act::fadeOut(0.4f), act::call([this] { removeme(); })}));
+    moving_->runAction(
+        act::sequence({act::delay(kWaitSeconds), act::moveBy(kRiseSeconds, kRise), act::delay(kRestSeconds),
+                       act::fadeOut(kFadeSeconds), act::call([this] { removeme(); })}));
 }
 
-void MoveToDisappear::removeme() {
+void MoveToDisappear::removeme() {  // NOLINT(bugprone-virtual-near-miss): a fixed name
     if (const auto callback = std::exchange(mCloseCallBack, {})) callback();
     removeFromParent();
 }

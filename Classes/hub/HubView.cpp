@@ -19,6 +19,10 @@ constexpr Vec2 kTaskDot{935, 420};
 constexpr Vec2 kDailyDot{70, 266};
 constexpr float kCloudSpeed = 50;
 constexpr int kCloudTag = 9;
+/// Clouds cross at a height between these.
+constexpr int kCloudLow = 400, kCloudHigh = 540;
+constexpr float kPortraitScale = 0.9f;
+constexpr float kPressedWhirlScale = 1.1f;
 
 RefVector<HeroInfo> initHeroData() {
     RefVector<HeroInfo> team;
@@ -61,7 +65,7 @@ void MainScene::initTouXiang() {
     if (const HeroInfoConfig* config = role().getHeroInfoConfig()) {
         setImage("roletouxiang_btn", FileUtils::generateRoundHeroTxImgPath(config->getImg()));
     }
-    widget("roletouxiang_btn").setScale(0.9f);
+    widget("roletouxiang_btn").setScale(kPortraitScale);
 }
 
 void MainScene::initHerosView() {
@@ -103,7 +107,7 @@ void MainScene::decorate() {
 }
 
 void MainScene::scrollClick(Widget& whirl, TouchEvent event) {
-    whirl.setScale(whirl.isPressed() ? 1.1f : 1);
+    whirl.setScale(whirl.isPressed() ? kPressedWhirlScale : 1);
     if (event == TouchEvent::Ended) toast(Text::NotOpenYet);
 }
 
@@ -112,7 +116,8 @@ void MainScene::createCloud() {
     const float distance = kScreenSize.width + cloud->getSize().width;
     const float heading = Tools::random(0, 2) == 0 ? 1 : -1;
     cloud->setTag(kCloudTag);
-    widget("cloudPanel").add(cloud, {kScreenCenter.x - heading * distance / 2, Tools::random(400, 540)});
+    widget("cloudPanel")
+        .add(cloud, {kScreenCenter.x - heading * distance / 2, Tools::random(kCloudLow, kCloudHigh)});
     cloud->runAction(
         act::sequence({act::moveBy(distance / kCloudSpeed, {heading * distance, 0}), act::removeSelf()}));
 }

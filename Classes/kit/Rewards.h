@@ -8,6 +8,7 @@ namespace tarno {
 class Item;
 class RewardList;
 
+/// What a reward shows in a cell: its name, its icon and the quality that colours its frame.
 struct RewardLook {
     std::string name;
     std::string icon;

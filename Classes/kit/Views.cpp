@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kPopStartScale = 0.2f;
 constexpr float kPopSeconds = 0.15f;
+constexpr float kBounceStartScale = 0.4f, kBounceOvershoot = 1.2f;
+constexpr float kBounceGrowSeconds = 0.2f, kBounceSettleSeconds = 0.1f;
 
 class PlayerFollower : public OnUserListener {
 public:
@@ -129,6 +131,16 @@ std::string countdownText(int seconds) {
 
 void popInNode(Node& node) {
     node.runAction(act::sequence({act::scaleTo(0, kPopStartScale), act::scaleTo(kPopSeconds, 1)}));
+}
+
+void bounceIn(Node& popup, float delaySeconds) {
+    popup.setVisible(false);
+    std::vector<Action*> steps;
+    if (delaySeconds > 0) steps.push_back(act::delay(delaySeconds));
+    steps.insert(steps.end(),
+                 {act::scaleTo(0, kBounceStartScale), act::show(),
+                  act::scaleTo(kBounceGrowSeconds, kBounceOvershoot), act::scaleTo(kBounceSettleSeconds, 1)});
+    popup.runAction(act::sequence(steps));
 }
 
 void spinForever(Node& node, float secondsPerTurn, float degrees) {

@@ -61,6 +61,9 @@ std::string countdownText(int seconds);
 
 /// The pop of a dialog, from small to full size.
 void popInNode(Node& node);
+/// The livelier pop of a popup that shows what the player has just gained: it overshoots and settles, after
+/// `delaySeconds` in which it stays hidden.
+void bounceIn(Node& popup, float delaySeconds = 0);
 void spinForever(Node& node, float secondsPerTurn, float degrees = 360);
 
 }  // namespace tarno

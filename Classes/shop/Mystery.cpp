@@ -58,13 +58,6 @@ void addGrey(Node& parent, const std::string& picture, Vec2 scale) {
     parent.add(grey)->setTag(kGrey);
 }
 
-/// The pop of a popup that shows what an exchange brought.
-void bounceIn(Node& popup) {
-    popup.setVisible(false);
-    popup.runAction(
-        act::sequence({act::scaleTo(0, 0.4f), act::show(), act::scaleTo(0.2f, 1.2f), act::scaleTo(0.1f, 1)}));
-}
-
 std::string pageText(int page, int pages) {
     std::string text;
     UIUtils::getPageStr(page, pages, text);

@@ -8,6 +8,11 @@ namespace {
 constexpr Size kGlyphSize{30, 34};
 /// The character before "0", whose glyph is the sign.
 constexpr char kSign = '/';
+/// The word "fighting strength" stands left of the rolling number.
+constexpr Vec2 kCaptionPlace{-60, 0};
+/// The notice waits, rises, rests and fades.
+constexpr float kWaitSeconds = 0.2f, kRiseSeconds = 1, kRestSeconds = 0.2f, kFadeSeconds = 0.5f;
+constexpr Vec2 kRise{0, 110};
 
 }  // namespace
 
@@ -22,7 +27,7 @@ void DigitRollView::initView() {
 void DigitRollView::initWithChange() {
     moving_ = add(Node::create(), kScreenCenter);
     moving_->setFadesChildren(true);
-    moving_->add(Sprite::create("renwu/renwu_zong_zl.png"), {-60, 0});
+    moving_->add(Sprite::create("renwu/renwu_zong_zl.png"), kCaptionPlace);
     const char* glyphs = *change_ > 0 ? "renwu/renwu_jia_g.png" : "renwu/renwu_jian_g.png";
     digits_ = moving_->add(AtlasLabel::create("", glyphs, kGlyphSize, kSign));
     digits_->setAnchor(anchors::kLeft);
@@ -41,11 +46,11 @@ void DigitRollView::show() {
 }
 
 void DigitRollView::disappear() {
-    moving_->runAction(act::sequence(
-        {act::delay(0.2f), act::moveBy(1, {0, 110}), act::delay(0.2f), act::fadeOut(0.5f), act::call([this] {
-             faded_ = true;
-             removeWhenDone();
-         })}));
+    moving_->runAction(act::sequence({act::delay(kWaitSeconds), act::moveBy(kRiseSeconds, kRise),
+                                      act::delay(kRestSeconds), act::fadeOut(kFadeSeconds), act::call([this] {
+                                          faded_ = true;
+                                          removeWhenDone();
+                                      })}));
 }
 
 void DigitRollView::scrollNotify(DightRollEffect*, int /*step*/, int value) {

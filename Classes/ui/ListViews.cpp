@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/Format.h"
 #include "util/MyLog.h"
 
 namespace tarno {
@@ -25,6 +26,12 @@ constexpr int kSnapSpeed = 2000;
 constexpr int kStillFramesAtRest = 4;
 
 constexpr float kPartlyShownShare = 0.1f;
+
+constexpr int kGridColumns = 2;
+constexpr int kGridRowsOnShow = 3;
+constexpr float kFirstColumnX = 15;
+/// Between the first column's right edge and the second's left.
+constexpr float kSecondColumnGap = 40;
 
 int sidewaysTravel(const Touch& touch) {
     return static_cast<int>(touch.location.x - touch.start.x);
@@ -153,6 +160,26 @@ void TableViewUtils::reloadKeepPos(TableView* table) {
     const Vec2 offset = table->getContentOffset();
     table->reloadData();
     table->setContentOffset(table->clampOffset(offset));
+}
+
+Vec2 placeInColumn(int column, float cellWidth) {
+    return {column == 0 ? kFirstColumnX : cellWidth + kSecondColumnGap, 0};
+}
+
+void fillTwoColumns(ScrollPanel& list, const Widget& model, int count, const char* rowNameFormat,
+                    const std::function<void(Widget& cell, int index)>& fill) {
+    const Size rowSize{kGridColumns * model.getSize().width, model.getSize().height};
+    const int rows = std::max(kGridRowsOnShow, (count + kGridColumns - 1) / kGridColumns);
+    list.setInnerSize({rowSize.width, rows * rowSize.height});
+    Panel* row = nullptr;
+    for (int index = 0; index < count; ++index) {
+        const int rowNumber = index / kGridColumns, column = index % kGridColumns;
+        if (column == 0) {
+            row = list.add(Panel::create(rowSize), {0, rowSize.height * (rows - 1 - rowNumber)});
+            row->setName(formatText(rowNameFormat, rowNumber));
+        }
+        fill(*row->add(model.clone(), placeInColumn(column, model.getSize().width)), index);
+    }
 }
 
 void UIScrollViewUtils::moveScrollViewHroizon(ScrollPanel* view, int count, int visible, float itemWidth,

@@ -95,6 +95,15 @@ void reloadKeepPos(TableView* table);
 
 }  // namespace TableViewUtils
 
+/// A vertical list of rows of two cells, filled from the top, as the server list and the heroes that take an
+/// experience potion show. Each cell is a copy of `model`, placed in its column and then handed to `fill`
+/// with its index; each row is a panel named by `rowNameFormat` with its number. The list is never shorter
+/// than the rows its view shows, so that a short list starts at the top rather than the bottom.
+void fillTwoColumns(ScrollPanel& list, const Widget& model, int count, const char* rowNameFormat,
+                    const std::function<void(Widget& cell, int index)>& fill);
+/// Where the cells of the first and second column of such a row stand.
+Vec2 placeInColumn(int column, float cellWidth);
+
 namespace UIScrollViewUtils {
 
 enum Direction : int { Back = -1, Forward = 1 };

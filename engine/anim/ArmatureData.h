@@ -19,6 +19,7 @@ struct Pose {
     int picture = 0;
 };
 
+/// A bone's pose at a time of a movement; `curve` eases the way to the next keyframe.
 struct Keyframe {
     enum class Curve { Linear, In, Out, InOut, Step };
     float time = 0;
@@ -26,6 +27,7 @@ struct Keyframe {
     Curve curve = Curve::Linear;
 };
 
+/// A part of an armature that moves on its own, drawn with one of its pictures.
 struct Bone {
     std::string name;
     /// An index, or -1.
@@ -33,15 +35,18 @@ struct Bone {
     std::vector<std::string> pictureNames;
     std::vector<Picture> pictures;
     Vec2 pivot = anchors::kCenter;
+    /// Drawn by adding light, as glows and flames are.
     bool additive = false;
     Pose rest;
 };
 
+/// A name that a movement announces when it reaches a time, for the game to start a sound or an effect.
 struct FrameEvent {
     float time = 0;
     std::string name;
 };
 
+/// One named animation of an armature, as a track of keyframes for each bone.
 struct Movement {
     std::string name;
     float duration = 0;

@@ -14,6 +14,7 @@ struct Brush;
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Center, Bottom };
 
+/// How a text block sets its text.
 struct TextStyle {
     float fontSize = 20;
     Align align = Align::Left;

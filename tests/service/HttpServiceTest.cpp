@@ -1,11 +1,9 @@
 #include "service/http/HttpService.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
-
 #include "service/http/impl/HttpResponseParsers.h"
 #include "tests/message/SmallTables.h"
-#include "tests/support/Support.h"
+#include "tests/support/LocalHttp.h"
 
 namespace tarno {
 namespace {
@@ -35,22 +33,16 @@ struct Handler final : MyHttpRequestHandler {
 class HttpServices : public testing::Test {
 protected:
     HttpServices() {
-        server_.Post(R"(/\d)", [this](const httplib::Request& request, httplib::Response& response) {
+        server_.routes.Post(R"(/\d)", [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(mutex_);
             last_ = request;
             response.status = status_;
             response.body = "{\"status\":1}";
         });
-        const std::string base =
-            "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1")) + "/";
+        const std::string base = server_.start() + "/";
         for (int id = 1; id <= 6; ++id) setUrl(id, base + std::to_string(id));
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        pumpUntil([&] { return server_.is_running(); });
     }
-    ~HttpServices() override {
-        server_.stop();
-        thread_.join();
-    }
+    ~HttpServices() override { server_.stop(); }
 
     void setUrl(int id, const std::string& url) {
         tables_.row(tables_.tables().getUrlConfigDictionary(), id).setIp(url);
@@ -62,8 +54,7 @@ protected:
     }
 
     support::SmallTables tables_;
-    httplib::Server server_;
-    std::thread thread_;
+    support::LocalHttpServer server_;
     std::mutex mutex_;
     httplib::Request last_;
     std::atomic<int> status_{200};

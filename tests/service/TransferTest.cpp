@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include "service/transfer/CustomHttpClient.h"
 #include "service/transfer/Package.h"
 #include "tests/service/Zips.h"
-#include "tests/support/Support.h"
+#include "tests/support/LocalHttp.h"
 
 namespace tarno {
 namespace {
@@ -42,8 +41,8 @@ protected:
             calls_.push_back(request.method + " " + body);
             response.set_content("answer", "text/plain");
         };
-        server_.Get("/plain", note).Post("/plain", note).Put("/plain", note).Delete("/plain", note);
-        server_.Get("/file", [](const httplib::Request&, httplib::Response& response) {
+        server_.routes.Get("/plain", note).Post("/plain", note).Put("/plain", note).Delete("/plain", note);
+        server_.routes.Get("/file", [](const httplib::Request&, httplib::Response& response) {
             response.set_content_provider(
                 kFileSize, "application/octet-stream", [](size_t, size_t length, httplib::DataSink& sink) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -51,15 +50,12 @@ protected:
                     return sink.write(block.data(), block.size());
                 });
         });
-        base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        pumpUntil([&] { return server_.is_running(); });
+        base_ = server_.start();
         fs::create_directories(folder_);
     }
     ~Transfers() override {
         CustomHttpClient::destroyInstance();
         server_.stop();
-        thread_.join();
         fs::remove_all(folder_);
     }
 
@@ -82,8 +78,7 @@ protected:
         return calls_;
     }
 
-    httplib::Server server_;
-    std::thread thread_;
+    support::LocalHttpServer server_;
     std::string base_;
     std::mutex mutex_;
     std::vector<std::string> calls_;
@@ -157,7 +152,7 @@ TEST_F(Transfers, ADownloadFillsItsFileUnlessCancelled) {
 }
 
 TEST_F(Transfers, EndingTheClientStopsItsTransfers) {
-    server_.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+    server_.routes.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             return sink.write("x", 1);

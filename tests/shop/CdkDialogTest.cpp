@@ -1,12 +1,11 @@
 #include "shop/CdkDialog.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include "engine/ui/TextField.h"
 #include "kit/Screen.h"
+#include "tests/support/LocalHttp.h"
 #include "tests/support/Stage.h"
-#include "tests/support/Support.h"
 
 namespace {
 using namespace tarno;
@@ -31,24 +30,21 @@ protected:
         userManager().setUserInfo(makeRef<UserInfo>());
         player().setUserId(1001);
         role().setFeskid("channel-7");
-        service_.Post("/giftcode", [this](const httplib::Request& request, httplib::Response& response) {
-            std::unique_lock lock(mutex_);
-            calls_.push_back(request.target);
-            woken_.wait(lock, [&] { return !holding_; });
-            ++answered_;
-            response.set_content("Gift for " + request.get_param_value("cdkey"), "text/plain");
-        });
-        const int port = service_.bind_to_any_port("127.0.0.1");
-        ConfigUtils::getUrlConfig(2)->setIp(fmt::format("http://127.0.0.1:{}/giftcode", port));
-        thread_ = std::thread([this] { service_.listen_after_bind(); });
-        support::pumpUntil([&] { return service_.is_running(); });
+        service_.routes.Post(
+            "/giftcode", [this](const httplib::Request& request, httplib::Response& response) {
+                std::unique_lock lock(mutex_);
+                calls_.push_back(request.target);
+                woken_.wait(lock, [&] { return !holding_; });
+                ++answered_;
+                response.set_content("Gift for " + request.get_param_value("cdkey"), "text/plain");
+            });
+        ConfigUtils::getUrlConfig(2)->setIp(service_.start() + "/giftcode");
         dialog_ = scene().add(CdkDialog::create());
         run(kFrame);
     }
     ~GiftCodeDialog() override {
         release();
         service_.stop();
-        thread_.join();
     }
 
     void redeem(const std::string& typed) {
@@ -79,8 +75,7 @@ protected:
         return shown;
     }
 
-    httplib::Server service_;
-    std::thread thread_;
+    support::LocalHttpServer service_;
     std::mutex mutex_;
     std::condition_variable woken_;
     std::vector<std::string> calls_;

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include "account/SplashScene.h"
 #include "engine/core/Files.h"
 #include "kit/Screen.h"
 #include "service/http/HttpReplies.h"
 #include "tests/service/Zips.h"
+#include "tests/support/LocalHttp.h"
 #include "tests/support/Stage.h"
-#include "tests/support/Support.h"
 #include "update/VersionCheckScene.h"
 #include "user/UserInfoCache.h"
 
@@ -32,7 +31,7 @@ protected:
         files::setWritablePath(writable_);
         support::writeFile(writable_ / "resupdate/config/url.xml", "kept");
         UserInfoCache::getInstance()->setVersion("1.0");
-        server_.Post("/version", [this](const httplib::Request& request, httplib::Response& response) {
+        server_.routes.Post("/version", [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(mutex_);
             calls_.push_back("version " + request.get_param_value("versionId"));
             response.set_content(
@@ -40,15 +39,13 @@ protected:
                             status_, base_, size_),
                 "application/json");
         });
-        server_.Get("/package", [this](const httplib::Request&, httplib::Response& response) {
+        server_.routes.Get("/package", [this](const httplib::Request&, httplib::Response& response) {
             const std::lock_guard lock(mutex_);
             calls_.push_back("package");
             response.set_content(package_, "application/zip");
         });
-        base_ = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
+        base_ = server_.start();
         ConfigUtils::getUrlConfig(1)->setIp(base_ + "/version");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        support::pumpUntil([&] { return server_.is_running(); });
         director().replaceScene(VersionCheckScene::createScene());
         run(1);
     }
@@ -56,7 +53,6 @@ protected:
         director().reset();
         CustomHttpClient::destroyInstance();
         server_.stop();
-        thread_.join();
         fs::remove_all(writable_);
     }
 
@@ -90,8 +86,7 @@ protected:
     static std::string version() { return UserInfoCache::getInstance()->getVersion(); }
 
     const fs::path writable_ = support::scratchPath("tarno-version-check");
-    httplib::Server server_;
-    std::thread thread_;
+    support::LocalHttpServer server_;
     std::string base_;
     std::mutex mutex_;
     std::vector<std::string> calls_;

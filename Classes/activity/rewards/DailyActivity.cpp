@@ -11,6 +11,8 @@ namespace {
 
 constexpr Size kRowSize{651, 110};
 constexpr int kLevelUpZ = 1000;
+/// The dialog goes once the level-up popup has been added to the screen beneath it.
+constexpr float kMakeWaySeconds = 0.06f;
 
 std::string iconOf(int rewardId) {
     if (rewardId == RewardId::Stamina) return "mail/taozi.png";
@@ -120,11 +122,11 @@ void DailyActivity::showLevelUp(int levelBefore) {
     // A feature that has just opened is introduced on the hub, so the dialog makes way.
     const bool opensFeature =
         UserInfoUtils::computeOpenNewFun(levelBefore, role().level) != FunctionType::None;
-    if (opensFeature) scheduleOnce(0.06f, [this] { removeMe(); });
+    if (opensFeature) scheduleOnce(kMakeWaySeconds, [this] { removeMe(); });
     RolePtomoteDlg* popup =
         (opensFeature ? getParent() : this)->add(RolePtomoteDlg::create(&role()), {}, kLevelUpZ);
     popup->stopAllActions();
-    popup->runAction(act::sequence({act::scaleTo(0, 0.4f), act::scaleTo(0.2f, 1.2f), act::scaleTo(0.1f, 1)}));
+    bounceIn(*popup);
 }
 
 }  // namespace tarno

@@ -19,6 +19,11 @@ constexpr float kSlide = 180;
 constexpr float kItemGap = 40;
 constexpr float kBarAlphaThreshold = 200.f / 255;
 constexpr Color kRoleNameColor{0, 255, 255};
+/// The "level up" lettering rises from just below a card's experience bar.
+constexpr Vec2 kLevelUpStart{0, -20}, kLevelUpRise{0, 60};
+constexpr float kButtonPulseScale = 1.1f;
+/// Above the bar, which is clipped into its outline.
+constexpr int kExpLabelZ = 1;
 
 /// Moves a panel sideways until the row that it holds is in the middle of the screen.
 void centreRow(Node& panel, const std::vector<Node*>& row) {
@@ -35,7 +40,7 @@ void clipExpBar(Widget& card) {
     window->setAlphaThreshold(kBarAlphaThreshold);
     window->addChild(&widgetIn(card, "expLoadingBar"));
     widgetIn(card, "expBgImageView").addChild(window);
-    widgetIn(card, "expLabel").setZOrder(1);
+    widgetIn(card, "expLabel").setZOrder(kExpLabelZ);
 }
 
 }  // namespace
@@ -182,9 +187,9 @@ void VictoryDialog::notifyExpChange(int shownExp) {
 
 void VictoryDialog::showLevelUp(const HeroDisplay& display) {
     if (display.hero->isRole()) addChild(RolePtomoteDlg::create(display.hero.get()));
-    const Vec2 start = widgetIn(*display.card, "expBgImageView").getPosition() - Vec2{0, 20};
+    const Vec2 start = widgetIn(*display.card, "expBgImageView").getPosition() + kLevelUpStart;
     display.card->add(ImageView::create("common/common_level_up.png"), start)
-        ->runAction(sequence({moveBy(beats(24), {0, 60}), removeSelf()}));
+        ->runAction(sequence({moveBy(beats(24), kLevelUpRise), removeSelf()}));
 }
 
 void VictoryDialog::showDrops() {
@@ -195,11 +200,11 @@ void VictoryDialog::showDrops() {
 void VictoryDialog::showButton() {
     Widget& button = widget("lingquButton");
     button.setEnabled(true);
-    button.runAction(
-        sequence({delay(beats(1)), show(), fadeIn(beats(2)), call([this, &button] {
-                      endAnimation();
-                      button.runAction(forever(sequence({scaleTo(beats(10), 1.1f), scaleTo(beats(10), 1)})));
-                  })}));
+    button.runAction(sequence({delay(beats(1)), show(), fadeIn(beats(2)), call([this, &button] {
+                                   endAnimation();
+                                   button.runAction(forever(sequence(
+                                       {scaleTo(beats(10), kButtonPulseScale), scaleTo(beats(10), 1)})));
+                               })}));
 }
 
 void VictoryDialog::skipAnim() {

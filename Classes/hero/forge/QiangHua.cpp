@@ -21,6 +21,8 @@ namespace {
 constexpr Size kBagCellSize{82, 75};
 constexpr int kBagCellsOnShow = 5;
 constexpr float kArrowSeconds = 0.5f;
+/// The halo of a successful strengthening turns once in this time, and is gone after the other.
+constexpr float kHaloTurnSeconds = 2, kHaloSeconds = 1.5f;
 constexpr int kBelowWidgetsPriority = 200;
 /// With this many yuanbao or fewer, the server is not even asked to clear the cool-down.
 constexpr int kTooFewYuanbao = 10;
@@ -249,8 +251,8 @@ void QiangHua::showOutcome(bool succeeded) {
     resetMarks();
     Widget& halo = widget("success_guanghuan");
     halo.setVisible(true);
-    spinForever(halo, 2);
-    halo.runAction(act::sequence({act::delay(1.5f), act::hide()}));
+    spinForever(halo, kHaloTurnSeconds);
+    halo.runAction(act::sequence({act::delay(kHaloSeconds), act::hide()}));
 }
 
 void QiangHua::playArmature(bool succeeded) {

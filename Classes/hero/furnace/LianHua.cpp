@@ -23,6 +23,9 @@ constexpr float kFireFrameSeconds = 0.025f;
 constexpr Vec2 kFirePosition{480, 246};
 constexpr int kFireZ = 100;
 constexpr int kResultTag = 110;
+/// The popup of a fused artifact waits for the burst over its picture to play out.
+constexpr float kFusedPopupDelay = 0.625f;
+constexpr int kFusedPopupZ = 1;
 
 int countOf(const Item* item) {
     const auto* stack = dynamic_cast<const NormalItem*>(item);
@@ -166,11 +169,9 @@ void LianHua::showFused(const ItemConfig& item) {
     setImage("item_picture", FileUtils::generateItemImagePath(item.getImg()));
     music().playRongHeFaBaoSuccessEffect();
 
-    hechengSuccessDlg* popup = add(hechengSuccessDlg::create(&item), {}, 1);
+    hechengSuccessDlg* popup = add(hechengSuccessDlg::create(&item), {}, kFusedPopupZ);
     popup->setOkCallback([this] { showGuide(); });
-    popup->setVisible(false);
-    popup->runAction(act::sequence({act::delay(0.625f), act::scaleTo(0, 0.4f), act::show(),
-                                    act::scaleTo(0.2f, 1.2f), act::scaleTo(0.1f, 1)}));
+    bounceIn(*popup, kFusedPopupDelay);
 }
 
 void LianHua::playArmature(std::string_view over) {

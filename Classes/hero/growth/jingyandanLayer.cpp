@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollPanel.h"
 #include "hero/HeroViews.h"
 #include "kit/Screen.h"
+#include "ui/ListViews.h"
 #include "user/AppUtils.h"
 
 namespace tarno {
@@ -12,13 +13,25 @@ constexpr float kFirstDelayMs = 60;
 constexpr float kRepeatDelayMs = 300;
 constexpr float kMsPerSecond = 1000;
 
-constexpr int kColumns = 2;
-constexpr int kRowsOnShow = 3;
-constexpr float kLeftCellX = 15;
-constexpr float kRightCellGap = 40;
 constexpr int kEffectZ = 10;
 constexpr int kBadgeZ = 11;
 constexpr int kCountTag = 21;
+
+// What a fed potion shows on its hero's cell.
+constexpr Vec2 kInTeamBadgeOffset{-20, 20};
+constexpr float kBarFillSeconds = 0.1f, kBarFillOnLevelSeconds = 0.2f;
+constexpr float kGlowRiseSeconds = 0.3f, kLevelGlowRiseSeconds = 0.5f, kGlowFadeSeconds = 0.2f;
+constexpr Vec2 kLevelGlowOffset{2, -2};
+constexpr Size kCountGlyphSize{15, 17};
+/// From the experience bar's background.
+constexpr Vec2 kCountOffset{40, 20};
+constexpr int kCountZ = 2;
+constexpr float kCountFadeSeconds = 0.6f;
+/// The "level up" lettering hops twice over the frame.
+constexpr Vec2 kLevelUpOffset{0, 25};
+constexpr float kLevelUpHopSeconds = 0.5f, kLevelUpHopHeight = 5, kLevelUpScale = 0.6f;
+constexpr Vec2 kLevelUpDrift{0, 5};
+constexpr int kLevelUpHops = 2;
 
 int64_t totalExp(const HeroInfo& hero) {
     return hero.totalExpAtLevel(hero.level) + hero.getExp();
@@ -45,7 +58,7 @@ ImageView* addEffect(Widget& cell, const char* name, const char* picture, Vec2 p
 }
 
 void addGlow(Widget& cell, const char* name, Vec2 place, float riseSeconds) {
-    Action* flash = act::sequence({act::fadeIn(riseSeconds), act::fadeOut(0.2f)});
+    Action* flash = act::sequence({act::fadeIn(riseSeconds), act::fadeOut(kGlowFadeSeconds)});
     addEffect(cell, name, "renwu/pic_green.png", place, flash)->setOpacity(0);
 }
 
@@ -53,9 +66,9 @@ void addCount(Widget& cell, int count) {
     constexpr char kTimes = '/';
     cell.removeChildByTag(kCountTag);
     AtlasLabel* label = AtlasLabel::create(formatText("%c%d", kTimes, count), "renwu/renwu_pic_number.png",
-                                           Size{15, 17}, kTimes);
-    cell.add(label, widgetIn(cell, "exp_bg").getPosition() + Vec2{40, 20}, 2)->setTag(kCountTag);
-    label->runAction(act::sequence({act::fadeOut(0.6f), act::removeSelf()}));
+                                           kCountGlyphSize, kTimes);
+    cell.add(label, widgetIn(cell, "exp_bg").getPosition() + kCountOffset, kCountZ)->setTag(kCountTag);
+    label->runAction(act::sequence({act::fadeOut(kCountFadeSeconds), act::removeSelf()}));
 }
 
 }  // namespace
@@ -80,25 +93,12 @@ void jingyandanLayer::listHeroes() {
     std::erase(heroes, &role());
     setShown("noHeroes", heroes.empty());
 
-    auto& list = widget<ScrollPanel>("hero_panel");
     Widget& model = widget("item_panel");
-    const Size size = model.getSize();
-    const int count = static_cast<int>(heroes.size());
-    const int rows = std::max(kRowsOnShow, (count + 1) / kColumns);
-    list.setInnerSize({kColumns * size.width, rows * size.height});
-    Panel* row = nullptr;
-    for (int index = 0; index < count; ++index) {
-        const bool startsRow = index % kColumns == 0;
-        const int rowNumber = index / kColumns;
-        if (startsRow) {
-            row = list.add(Panel::create(Size{kColumns * size.width, size.height}),
-                           {0, size.height * (rows - 1 - rowNumber)});
-            row->setName(formatText("heroItemCell%d", rowNumber));
-        }
-        Widget* cell = row->add(model.clone(), {startsRow ? kLeftCellX : size.width + kRightCellGap, 0});
-        cell->setName(formatText("heroitem_%d", index));
-        fillCell(*cell, *heroes[index]);
-    }
+    fillTwoColumns(widget<ScrollPanel>("hero_panel"), model, static_cast<int>(heroes.size()),
+                   "heroItemCell%d", [&](Widget& cell, int index) {
+                       cell.setName(formatText("heroitem_%d", index));
+                       fillCell(cell, *heroes[index]);
+                   });
     model.removeFromParent();
 }
 
@@ -108,7 +108,7 @@ void jingyandanLayer::fillCell(Widget& cell, HeroInfo& hero) {
     showImage(cell, "img_hero_type", FileUtils::generateHeroTypeImgPath(heroRow(hero).getType()));
     if (UserInfoUtils::isHeroInTeam(hero.getHeroId())) {
         cell.add(ImageView::create("renwu/renwu_shangzheng.png"),
-                 widgetIn(cell, "img_heroicon").getPosition() + Vec2{-20, 20}, kBadgeZ);
+                 widgetIn(cell, "img_heroicon").getPosition() + kInTeamBadgeOffset, kBadgeZ);
     }
     showProgress(hero);
     widgetIn(cell, "panel_txclick").setOnTouch([this, hero = RefPtr(&hero)](Widget&, TouchEvent event) {
@@ -173,16 +173,16 @@ void jingyandanLayer::updateView(const HeroInfo& hero, int count, bool levelGain
     const Vec2 frame = widgetIn(cell, "img_quality").getPosition();
     Widget& bar = widgetIn(cell, "progress_exp");
     bar.stopAllActions();
-    bar.runAction(act::scaleTo(levelGained ? 0.2f : 0.1f, progressOf(hero), 1));
+    bar.runAction(act::scaleTo(levelGained ? kBarFillOnLevelSeconds : kBarFillSeconds, progressOf(hero), 1));
     addCount(cell, count);
-    if (!levelGained) return addGlow(cell, "img_green", frame, 0.3f);
+    if (!levelGained) return addGlow(cell, "img_green", frame, kGlowRiseSeconds);
 
     bar.setScaleX(0);
     showText(cell, "label_lv", levelText(hero.level));
-    addGlow(cell, "img_yell", frame + Vec2{2, -2}, 0.5f);
-    addEffect(cell, "img_lvup", "common/common_level_up.png", frame + Vec2{0, 25},
-              act::jumpBy(0.5f, {0, 5}, 5, 2))
-        ->setScale(0.6f);
+    addGlow(cell, "img_yell", frame + kLevelGlowOffset, kLevelGlowRiseSeconds);
+    addEffect(cell, "img_lvup", "common/common_level_up.png", frame + kLevelUpOffset,
+              act::jumpBy(kLevelUpHopSeconds, kLevelUpDrift, kLevelUpHopHeight, kLevelUpHops))
+        ->setScale(kLevelUpScale);
 }
 
 void jingyandanLayer::resetAddExp() {
