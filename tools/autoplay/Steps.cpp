@@ -1,6 +1,7 @@
 #include "tools/autoplay/Steps.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -240,6 +241,8 @@ struct Footprint {
     long residentKilobytes = 0;
 
     Footprint() {
+        // What the allocator keeps free for later is not the game's; hand it back first.
+        ::malloc_trim(0);
         long pages = 0;
         std::ifstream("/proc/self/statm") >> pages >> residentKilobytes;
         residentKilobytes *= ::sysconf(_SC_PAGESIZE) / 1024;
