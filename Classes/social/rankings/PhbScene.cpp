@@ -74,7 +74,8 @@ void PhbScene::refreshUserInfo() {
 
 void PhbScene::requestList(int tab) {
     request(ServerMessageSender::sendPhbMessage, convertTabIndexToPhbFlag(tab))
-        .then<RankingReceiveInfo>([this, tab](auto& reply) { refreshData(tab, *reply.getListPage()); });
+        .then<RankingReceiveInfo>([this, tab](auto& reply) { refreshData(tab, *reply.getListPage()); })
+        .otherwise([this] { showWhetherEmpty(); });
 }
 
 void PhbScene::fillRow(Widget& row, PlayerBean& player, int) {
