@@ -58,7 +58,7 @@ void SaodangIngDlg::addHeroRows() {
     for (const auto& hero : team_) {
         Widget* row = model.getParent()->add(model.clone(), kHeroPlaces[heroRows_.size()]);
         row->setShown(true);
-        showText(*row, "heroName", hero->getName(), ConfigUtils::getHeroColor(hero));
+        showName(*row, "heroName", hero->getName(), ConfigUtils::getHeroColor(hero));
         heroRows_.push_back(row);
     }
 }

@@ -67,7 +67,7 @@ void PhbScene::onEnter() {
 void PhbScene::refreshUserInfo() {
     Widget& panel = widget("userPanel");
     showImage(panel, "roleImageView", figureOf(role().getHeroInfoConfig()));
-    showText(panel, "nameLabel", role().getName(), ConfigUtils::getHeroColor(&role()));
+    showName(panel, "nameLabel", role().getName(), ConfigUtils::getHeroColor(&role()));
     showText(panel, "levelLabel", role().level);
     showText(panel, "zhanliLabel", UserInfoUtils::computeHeroFight(&role(), UserInfoUtils::kRootPower));
 }
