@@ -23,6 +23,13 @@ constexpr float kStartDelay = 1;
 constexpr float kToastReadingSeconds = 1.2f;
 constexpr float kDarkenSeconds = 4 * AppConstant::FRAME_DURATION;
 constexpr float kBarSeconds = 0.2f;
+/// While the screen is dark the top bar sinks behind the veil, which dims it with the field and lets an
+/// artifact's name cross it.
+constexpr int kUnderVeilZ = -1;
+
+void sinkTopBar(Node& screen, bool underVeil) {
+    if (Widget* bar = findWidget(screen, "topPanel")) bar->setZOrder(underVeil ? kUnderVeilZ : 0);
+}
 
 }  // namespace
 
@@ -57,6 +64,7 @@ void BattleScene::stage(Battlefield* battlefield) {
     battlefield->setOnFightListener(this);
     battlefield->bindToNode(battleNode_, 0);
     widget("anPanel").setVisible(false);
+    sinkTopBar(*this, false);
     for (const int team : {Team::Player, Team::Enemy}) moveHealthBar(team);
 }
 
@@ -108,13 +116,15 @@ void BattleScene::nextSpeedLevel() {
 void BattleScene::makeScreenDarken() {
     Widget& veil = widget("anPanel");
     veil.stopAllActions();
+    sinkTopBar(*this, true);
     veil.runAction(act::sequence({act::show(), act::fadeIn(kDarkenSeconds)}));
 }
 
 void BattleScene::makeScreenResumeLight() {
     Widget& veil = widget("anPanel");
     veil.stopAllActions();
-    veil.runAction(act::sequence({act::fadeOut(kDarkenSeconds), act::hide()}));
+    veil.runAction(act::sequence(
+        {act::fadeOut(kDarkenSeconds), act::hide(), act::call([this] { sinkTopBar(*this, false); })}));
 }
 
 Widget* BattleScene::healthBarOf(int team) {

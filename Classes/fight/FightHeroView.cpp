@@ -11,6 +11,7 @@
 #include "res/MusicManager.h"
 #include "shader/ShaderActions.h"
 #include "ui/AnimationUtils.h"
+#include "user/QualityColor.h"
 #include "util/FileUtils.h"
 
 namespace tarno {
@@ -117,11 +118,11 @@ void FightHero::buildBadge() {
         typeFrame_->add(Sprite::create(FileUtils::generateHeroTypeImgPath(type)), kTypeIconPlace)
             ->setScale(convertXPosByTeamType(kTypeIconScale), kTypeIconScale);
     }
-    auto* name =
-        Label::create(getHeroInfo()->getName(), kNameFontSize, ConfigUtils::getHeroColor(getHeroInfo()));
+    const Color color = ConfigUtils::getHeroColor(getHeroInfo());
+    auto* name = Label::create(getHeroInfo()->getName(), kNameFontSize, color);
     name->setSize({kNameWidth, 0});
     name->setAlignment(Align::Center);
-    name->setOutline(colors::kBlack);
+    name->setOutline(nameRimOf(color));
     name->setAnchor(anchors::kCenter);
     nameLabel_ = node_->add(name, kNamePlace);
 }

@@ -90,7 +90,7 @@ void MainScene::refreshHeroView() {
         const HeroInfo& hero = *team_.at(model->getTag());
         const HeroInfoConfig* config = hero.getHeroInfoConfig();
         showImage(*model, "lvLabel", config ? FileUtils::generateHeroTypeImgPath(config->getType()) : "");
-        showText(*model, "nameLabel", hero.getName(), ConfigUtils::getHeroColor(&hero));
+        showName(*model, "nameLabel", hero.getName(), ConfigUtils::getHeroColor(&hero));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/TextField.h"
 #include "kit/Screen.h"
+#include "user/QualityColor.h"
 
 namespace tarno {
 namespace {
@@ -32,7 +33,7 @@ void showCell(Node& root, const CellNames& names, int quality, const std::string
               const std::string& name, const std::string& number) {
     if (!names.frame.empty()) showImage(root, names.frame, UIUtils::getIconKuangForQulity(quality));
     if (!names.icon.empty()) showImage(root, names.icon, icon);
-    if (!names.name.empty()) showText(root, names.name, name, UIUtils::getColorByQulity(quality));
+    if (!names.name.empty()) showName(root, names.name, name, UIUtils::getColorByQulity(quality));
     if (!names.number.empty()) showText(root, names.number, number);
 }
 
@@ -77,6 +78,11 @@ void showText(Node& root, std::string_view path, std::string text, Color color) 
     Widget& label = widgetIn(root, path);
     showText(label, std::move(text));
     label.setColor(color);
+}
+
+void showName(Node& root, std::string_view path, std::string text, Color color) {
+    showText(root, path, std::move(text), color);
+    if (auto* label = dynamic_cast<Label*>(&widgetIn(root, path))) label->setOutline(nameRimOf(color));
 }
 
 void showImage(Node& root, std::string_view path, const std::string& picture) {

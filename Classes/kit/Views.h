@@ -29,6 +29,8 @@ void showText(Widget& widget, std::string text);
 void showText(Node& root, std::string_view path, std::string text);
 void showText(Node& root, std::string_view path, int64_t number);
 void showText(Node& root, std::string_view path, std::string text, Color color);
+/// A name in the colour of its quality, within a rim of a light shade of it.
+void showName(Node& root, std::string_view path, std::string text, Color color);
 void showImage(Node& root, std::string_view path, const std::string& picture);
 /// A dimmed button takes no taps.
 void setUsable(Widget& button, bool usable);

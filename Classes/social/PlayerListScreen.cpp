@@ -58,7 +58,7 @@ void PlayerListScreen::selectIndexChange(int oldTab, int newTab) {
 }
 
 void PlayerListScreen::showWhetherEmpty() {
-    setShown("emptyPanel", currentTab_ != kNone && tabs_[currentTab_].players.empty());
+    setShown("emptyPanel", currentTab_ == kNone || tabs_[currentTab_].players.empty());
 }
 
 void PlayerListScreen::removeData(int tab, int userId) {

@@ -50,6 +50,8 @@ protected:
     /// Null when the tab does not list that player.
     PlayerBean* findByUserId(int tab, int userId) const;
     void refreshListView(int tab, bool keepPosition);
+    /// Shows the empty board when the tab on show lists nobody, or when no list could be shown at all.
+    void showWhetherEmpty();
 
     PlayerPopup& popup() { return *popup_; }
     void clearSelectPlayer() { popup_->close(); }
@@ -66,7 +68,6 @@ private:
     void showRow(Widget& row, int tab, int index);
     void tableCellTouched(int index);
     void markRow(int index);
-    void showWhetherEmpty();
 
     std::vector<Tab> tabs_;
     int currentTab_ = kNone;

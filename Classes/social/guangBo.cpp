@@ -15,6 +15,8 @@ enum : int { DrawnItem = 1, DrawnHero, RecruitedHero = 5, FusedItem, WorldBoss, 
 }
 
 constexpr Vec2 kStripCenter{480, 400};
+/// Above every widget of the screen it crosses.
+constexpr int kStripZ = 10000;
 constexpr float kFontSize = 20;
 constexpr int kPasses = 3;
 constexpr int kPassSeconds = 10;
@@ -49,6 +51,13 @@ Phrase goodsOf(int kind, int id) {
     }
 }
 
+/// The running scene's full screen, under whose dialogs the strip passes; the scene itself when it has none.
+Node* hostIn(Scene& scene) {
+    TopLayer* screen = TopLayer::sCurrTopLayer;
+    if (!screen || screen->getParent() != &scene || !screen->getSceneLayout()) return &scene;
+    return screen->getSceneLayout();
+}
+
 }  // namespace
 
 guangBo* guangBo::createInstance(int kind, const std::string& text) {
@@ -56,7 +65,9 @@ guangBo* guangBo::createInstance(int kind, const std::string& text) {
         MainLogic::GetInstance()->ActivityImgred(kind);
     Scene* scene = Director::instance().getRunningScene();
     if (!scene) return nullptr;
-    if (!instance || instance->getParent() != scene) instance = scene->add(create());
+    Node* host = hostIn(*scene);
+    if (!instance || instance->getParent() != host)
+        instance = host->add(create(), host->toChildPosition({}), kStripZ);
     if (instance->queue_.size() < kLongestQueue) instance->show(initMyRich(kind, text));
     return instance;
 }

@@ -109,7 +109,7 @@ layout("SaodangIng.csb", dialog("Sweep", 620, 470,
     well("", 60, 96, 500, 160, body_text("noItems", "No items were found.", 250, 80),
          scroll("itemPanel", 0, 0, 500, 160, hidden(panel("rewardItem", 0, 0, 64, 120,
              item_cell("item_bg", "itemPicture", 32, 80, size=76),
-             paragraph("itemName", "", 32, 14, 96, 48, size=14, align="center"))), direction="horizontal")),
+             paragraph("itemName", "", 32, 14, 102, 48, size=14, align="center"))), direction="horizontal")),
     text_button("confirm_btn", "OK", 310, 54), close=None, title_name="guanqiaName"))
 
 

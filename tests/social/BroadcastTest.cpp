@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/ConfigManager.h"
+#include "kit/BaseLayer.h"
 #include "social/guangBo.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
@@ -48,6 +49,27 @@ TEST_F(Marquee, ANewSceneGetsANewStrip) {
     guangBo::createInstance(3, "Second,0");
     run(5);
     EXPECT_THAT(scrolling(), HasSubstr("Second"));
+}
+
+/// A full screen with nothing on it.
+class Screen : public TopLayer {
+    CREATABLE(Screen);
+
+protected:
+    void initView() override { adoptLayout(Widget::create()).setSize(kScreenSize); }
+};
+
+TEST_F(Marquee, PassesUnderTheDialogsOfTheScreenButOverItsWidgets) {
+    Screen* screen = scene().add(Screen::create());
+    screen->getSceneLayout()->add(ColorLayer::create(colors::kRed));
+    guangBo::createInstance(3, "First,0");
+    run(5);
+    const auto redAtStrip = [] { return capture().at(480, 400) == colors::kRed; };
+    EXPECT_FALSE(redAtStrip());
+    screen->add(ColorLayer::create(colors::kRed));
+    guangBo::createInstance(3, "Second,0");
+    run(1);
+    EXPECT_TRUE(redAtStrip());
 }
 
 TEST_F(Marquee, HostileBroadcastsAreHarmless) {

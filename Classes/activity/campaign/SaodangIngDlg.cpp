@@ -8,6 +8,9 @@ namespace {
 
 constexpr Vec2 kHeroPlaces[Formation::kLastStation] = {{15, 38}, {170, 38}, {330, 38},
                                                        {15, 12}, {170, 12}, {330, 12}};
+constexpr int kHeroesInARow = 3;
+/// Half the step between the two rows: a team that fills one row stands in the middle of the well.
+constexpr float kLoneRowDrop = 13;
 constexpr float kWordGap = 3;
 constexpr Vec2 kFirstItem{62, 23};
 constexpr float kItemPitch = 104;
@@ -50,10 +53,12 @@ void SaodangIngDlg::initView() {
 
 void SaodangIngDlg::addHeroRows() {
     const Widget& model = widget("hero_gradePanel_0");
+    if (team_.size() <= kHeroesInARow)
+        model.getParent()->setPositionY(model.getParent()->getPosition().y - kLoneRowDrop);
     for (const auto& hero : team_) {
         Widget* row = model.getParent()->add(model.clone(), kHeroPlaces[heroRows_.size()]);
         row->setShown(true);
-        showText(*row, "heroName", hero->getName(), ConfigUtils::getHeroColor(hero));
+        showName(*row, "heroName", hero->getName(), ConfigUtils::getHeroColor(hero));
         heroRows_.push_back(row);
     }
 }

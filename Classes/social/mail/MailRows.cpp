@@ -34,7 +34,8 @@ enum : int {
 };
 }
 
-constexpr Color kBlue{0, 0, 255}, kYellow{255, 255, 0};
+/// The sky blue of the palette, which reads on lacquer as pure blue does not.
+constexpr Color kBlue{98, 205, 245}, kYellow{255, 255, 0};
 constexpr float kRewardGap = 10, kIconOverlap = -5, kSecondRewardGap = 30;
 /// Between a row's last words and its edge or its claim button.
 constexpr float kRowMargin = 10;
@@ -113,8 +114,6 @@ private:
     static void paint(Label& label, std::string words, std::optional<Color> color) {
         label.setText(std::move(words));
         if (color) label.setColor(*color);
-        // Pure blue cannot be read on lacquer without a light edge.
-        if (color == kBlue) label.setOutline(colors::kWhite);
     }
 
     struct Placed {

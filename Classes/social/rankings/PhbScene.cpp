@@ -67,14 +67,15 @@ void PhbScene::onEnter() {
 void PhbScene::refreshUserInfo() {
     Widget& panel = widget("userPanel");
     showImage(panel, "roleImageView", figureOf(role().getHeroInfoConfig()));
-    showText(panel, "nameLabel", role().getName(), ConfigUtils::getHeroColor(&role()));
+    showName(panel, "nameLabel", role().getName(), ConfigUtils::getHeroColor(&role()));
     showText(panel, "levelLabel", role().level);
     showText(panel, "zhanliLabel", UserInfoUtils::computeHeroFight(&role(), UserInfoUtils::kRootPower));
 }
 
 void PhbScene::requestList(int tab) {
     request(ServerMessageSender::sendPhbMessage, convertTabIndexToPhbFlag(tab))
-        .then<RankingReceiveInfo>([this, tab](auto& reply) { refreshData(tab, *reply.getListPage()); });
+        .then<RankingReceiveInfo>([this, tab](auto& reply) { refreshData(tab, *reply.getListPage()); })
+        .otherwise([this] { showWhetherEmpty(); });
 }
 
 void PhbScene::fillRow(Widget& row, PlayerBean& player, int) {
