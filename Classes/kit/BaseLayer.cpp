@@ -46,7 +46,7 @@ void BaseLayer::onEnter() {
 
 void BaseLayer::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    showGuide();
+    if (guideReport_ == GuideReport::OnEntry) showGuide();
 }
 
 void BaseLayer::onExit() {

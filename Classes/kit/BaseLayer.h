@@ -108,8 +108,14 @@ protected:
     void endLoading(bool succeeded = true);
 
     // The tutorial.
-    /// Makes the layer report itself under this id when it has entered.
-    void setGuideWindow(GuideWindow window) { guideWindow_ = window; }
+    /// When a screen reports itself to the tutorial: as it has entered, or only when it calls `showGuide`
+    /// once what a pointer may point at has come (a list from the server, say).
+    enum class GuideReport { OnEntry, WhenReady };
+    /// Makes the layer report itself under this id.
+    void setGuideWindow(GuideWindow window, GuideReport report = GuideReport::OnEntry) {
+        guideWindow_ = window;
+        guideReport_ = report;
+    }
     GuideWindow getGuideWindow() const { return guideWindow_; }
     /// Tells the tutorial that the player has done what the step on show asks.
     void notifyGuide();
@@ -128,6 +134,7 @@ private:
     std::deque<std::pair<Msg, Request::Handler>> replyHandlers_;
     RefPtr<Guide> guideStep_;
     GuideWindow guideWindow_ = GuideWindow::None;
+    GuideReport guideReport_ = GuideReport::OnEntry;
     bool observesReplies_ = false;
     bool closesWithSound_ = false;
 };

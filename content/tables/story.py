@@ -137,7 +137,7 @@ _STEPS = [
            point(PILLS, 849, 482, "Enough for now.", (620, 400), size=30),
            point(HEROES, 168, 372, "The sword again: it can be made stronger.", (380, 420), size=(80, 80)),
            point(ITEM, 552, 126, "Strengthen it.", (330, 200), size=(140, 56)),
-           point(FORGE, 869, 58, "Strike while the iron is hot.", (660, 190), size=BUTTON, wait=True),
+           point(FORGE, 869, 58, "Strike while the iron is hot.", (535, 325), size=BUTTON, wait=True),
            point(FORGE, 916, 509, "Back to your heroes.", (680, 440), size=32),
            point(HEROES, 916, 509, "On to the next task.", (680, 440), size=32), after=194),
     # Elite missions, and the friends who come when the Dragon King is fought.
@@ -156,7 +156,7 @@ _STEPS = [
     *chain(211, point(HUB, 736, 492, "The events.", (520, 380)),
            point(ACTIVITIES, 716, 90, "The road to the west.", (520, 250), size=BUTTON),
            point(ESCORT, 860, 33, "Choose a pilgrim to escort.", (640, 150), size=(166, 60), wait=True),
-           point(ESCORT, 700, 128, "Set off.", (480, 230), size=BUTTON)),
+           point(ESCORT, 700, 128, "Set off.", (545, 350), size=BUTTON)),
     *chain(221, point(HUB, 736, 492, "The events.", (520, 380)),
            point(ACTIVITIES, 860, 260, "More this way.", (640, 350), size=PAGE_ARROW),
            point(ACTIVITIES, 716, 90, "Catch demons.", (520, 250), size=BUTTON),

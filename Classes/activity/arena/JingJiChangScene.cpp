@@ -43,7 +43,8 @@ void JingJiChangScene::initView() {
     followCurrencies(*this, "myJinbiNum", "myYuanbao");
     followPlayer(*this, [this] { setText("myShengmangNum", player().getShengwanZhi()); });
     showRole();
-    setGuideWindow(GuideWindow::Arena);
+    // The guide points at an opponent, so it waits for the list.
+    setGuideWindow(GuideWindow::Arena, GuideReport::WhenReady);
     music().playJingJiChangBgMusic();
 }
 
@@ -70,6 +71,7 @@ void JingJiChangScene::showStanding(JingJiChangInfo& standing) {
     showRewards();
     restartCountdown(*countdown_, standing.getColdTime() / kMillisPerSecond);
     refreshFightHeroList();
+    showGuide();
     if (victory_) showResult(*std::exchange(victory_, std::nullopt));
 }
 

@@ -95,9 +95,11 @@ void ZhuoYao::ternToScene_2() {
     const auto open = [this] {
         widget("scene_2").setEnabled(true);
         setZYstate(SearchState::Idle);
-        GuideHelper::getInstance()->notifyWaitEnd();
     };
-    run(widget("scene_2"), {act::delay(kSearchViewDelay), act::call(open), act::fadeIn(kSlideSeconds)});
+    // The guide's next step points at the search button, so it waits until the buttons have faded in.
+    const auto shown = [] { GuideHelper::getInstance()->notifyWaitEnd(); };
+    run(widget("scene_2"),
+        {act::delay(kSearchViewDelay), act::call(open), act::fadeIn(kSlideSeconds), act::call(shown)});
     demonShown_ ? openRewardList() : closeRewardList();
 }
 
