@@ -41,6 +41,8 @@ void run(Node& node, const std::vector<Action*>& steps) {
 void flyIntoGourd(Node& demon) {
     demon.runAction(act::sequence({
         act::place({774, 267}),
+        // Mirrored from the start, so that it never passes through zero width while it shrinks.
+        act::scaleTo(0, -1, 1),
         act::delay(4 * kFrame),
         act::spawn(
             {act::rotateBy(0.4f, -360), act::scaleTo(0.4f, -0.4f, 0.4f), act::moveTo(0.4f, {654, 303})}),
