@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/OpenLevel.h"
+#include "fight/artifact/FB.h"
 #include "kit/Screen.h"
 #include "message/FightMessages.h"
 #include "res/ResSet.h"
@@ -95,6 +96,9 @@ public:
         const HeroInfoConfig* config = fighter.getIsRole()
                                            ? tables().getAllRoleDictionary().get(fighter.getRoleId())
                                            : tables().getAllHerosDictionary().get(fighter.getHeroId());
+        if (fighter.getFbId() &&
+            std::find(artifacts_.begin(), artifacts_.end(), fighter.getFbId()) == artifacts_.end())
+            artifacts_.push_back(fighter.getFbId());
         if (!config) return;
         note(figures_, config->getImg(), FileUtils::generateHeroImagePath);
         if (withHead) note(figures_, config->getImg(), FileUtils::generateTouXiangImagePath);
@@ -104,6 +108,10 @@ public:
         RefVector<IRes> queue{createRes("skillAnim/PkComAnim.ExportJson")};
         for (const Paths* paths : {&skillNames_, &skillAnimations_, &bufferAnimations_, &figures_}) {
             for (const std::string& path : *paths) queue.emplace_back(createRes(path));
+        }
+        // An artifact's launch comes by chance; its pictures are loaded whether it comes or not.
+        for (const int item : artifacts_) {
+            for (auto& res : PKUtils::artifactFiles(item)) queue.emplace_back(std::move(res));
         }
         for (const char* path : kCommonFightFiles) queue.emplace_back(createRes(path));
         return queue;
@@ -119,6 +127,7 @@ private:
     }
 
     Paths skillNames_, skillAnimations_, bufferAnimations_, figures_;
+    std::vector<int> artifacts_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "LoadingLists.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/FrameAnimation.h"
 #include "engine/core/Files.h"
@@ -10,6 +11,7 @@
 #include "fight/BattlefieldHand.h"
 #include "fight/rules/PKUtils.h"
 #include "fight/rules/Reports.h"
+#include "res/FeatureRes.h"
 #include "tests/fight/Lineup.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
@@ -229,6 +231,23 @@ TEST_F(Battle, NeitherKindNeedsAnyArt) {
     fightSeedsByHand(battleCount() / 2);
     replaySeeds(battleCount() / 2);
     EXPECT_THAT(log.faults, testing::Contains(testing::HasSubstr("PkComAnim")));
+    forgetArt();
+}
+
+TEST_F(Battle, ABattleDrawsNoPictureThatItsLoadingListLacks) {
+    for (int seed = 0; seed < battleCount() && !HasFailure(); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        forgetArt();
+        const auto played = Reports::playBattle(*randomSetup(seed));
+        // The common pictures stay loaded from start-up on.
+        for (const auto& file : CommonRes::getForeverLoadResArray()) file->loadResSyn();
+        for (const auto& file : LoadingLists::forFight(*played.report)) file->loadResSyn();
+        const size_t loaded = TextureCache::instance().size();
+        stage(BattlefieldAuto::create(this, *played.report, false));
+        playOut([] {});
+        clearStage();
+        EXPECT_EQ(TextureCache::instance().size(), loaded);
+    }
     forgetArt();
 }
 

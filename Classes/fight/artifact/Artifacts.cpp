@@ -40,6 +40,17 @@ FB* PKUtils::mapFB(int itemId, FightHero* owner) {
     }
 }
 
+RefVector<IRes> PKUtils::artifactFiles(int itemId) {
+    switch (itemId) {
+        case Mirror: return FBZyj::getLoadResArray(true);
+        case Tower: return FBLnt::getLoadResArray(true);
+        case Bell: return FBZjl::getLoadResArray(true);
+        case Basket: return FBZzl::getLoadResArray(true);
+        case Lute: return FBPp::getLoadResArray(true);
+        default: return {};
+    }
+}
+
 float FlyingFB::facing() const {
     return owner_ && owner_->getTeamType() == Team::Enemy ? -1 : 1;
 }
@@ -119,7 +130,7 @@ FBLnt::FBLnt(FightHero* owner)
 
 RefVector<IRes> FBLnt::getLoadResArray(bool withLaunch) {
     return resources({"guang4.plist", "lnt.png", "lntBgLight.png"}, withLaunch,
-                     {"guang2.plist", "guang3.plist", "fb_name_lnt.png"});
+                     {"guang2.plist", "guang3.plist", "fb_name_lnt.png", "lntBig.png", "lntBgLightBig.png"});
 }
 
 Action* FBLnt::makeFlight(Node& container) {
@@ -158,7 +169,7 @@ FBZjl::FBZjl(FightHero* owner)
 
 RefVector<IRes> FBZjl::getLoadResArray(bool withLaunch) {
     return resources({"ldg2.plist", "ld.png", "ldBgLight.png"}, withLaunch,
-                     {"ldg.plist", "fb_name_zjling.png"});
+                     {"ldg.plist", "fb_name_zjling.png", "ldBig.png", "ldBgLightBig.png"});
 }
 
 Action* FBZjl::makeFlight(Node& container) {
@@ -204,7 +215,8 @@ FBZyj::FBZyj(FightHero* owner)
 }
 
 RefVector<IRes> FBZyj::getLoadResArray(bool withLaunch) {
-    return resources({"jg.plist", "zyj.png", "zyjBgLight.png"}, withLaunch, {"jg2.plist", "fb_name_zyj.png"});
+    return resources({"jg.plist", "zyj.png", "zyjBgLight.png"}, withLaunch,
+                     {"jg2.plist", "fb_name_zyj.png", "zyjBig.png", "zyjBgLightBig.png"});
 }
 
 Action* FBZyj::makeFlight(Node& container) {
@@ -243,7 +255,7 @@ const FB::Look FBPp::kLook{.picture = "fb/pp.png",
                            .scaleInHub = 1.5f};
 
 RefVector<IRes> FBPp::getLoadResArray(bool) {
-    return resources({"pp.png", "ppLight.png", "ppg.png"});
+    return resources({"lg1.plist", "pp.png", "ppLight.png", "ppg.png"});
 }
 
 const FB::Look FBZzl::kLook{.picture = "fb/zjlan.png",

@@ -11,10 +11,13 @@ class FrameAnimation;
 namespace tarno {
 
 class FB;
+class IRes;
 
 namespace PKUtils {
 /// The autoreleased node of an artifact, or null for an item that has none. In the hub there is no owner.
 FB* mapFB(int itemId, FightHero* owner);
+/// The files that an item's artifact needs in a fight, its launch included; none for an item without one.
+RefVector<IRes> artifactFiles(int itemId);
 }  // namespace PKUtils
 
 /// An artifact floating beside its owner. Unless a subclass stages it, a launch takes effect at once.
