@@ -39,7 +39,7 @@ ALLOWANCES = [dict(id=level, powerlimit=200, powerbuy=1 + 2 * level, jjcnum=2 * 
 table("vipnum", ALLOWANCES)
 table("vipdes", (dict(id=level, font_1=f"Reached by paying {paid} in all.",
                       font_2=f"Buy stamina {ALLOWANCES[level]['powerbuy']} times a day.",
-                      font_3=f"{ALLOWANCES[level]['jjcnum']} more arena challenges a day.",
+                      font_3=f"Buy arena challenges {ALLOWANCES[level]['jjcnum']} times a day.",
                       font_4=f"The VIP {level} gift, once.",
                       font_5="Strengthening never fails." if level == max(PAID_FOR_LEVEL) else None)
                  for level, paid in PAID_FOR_LEVEL.items()))

@@ -67,7 +67,6 @@ OwnedItem Account::takeFromBag(const std::string& key) {
 void Account::startNewDay() {
     triesToday.clear();
     staminaBoughtToday = 0;
-    arenaFightsBoughtToday = 0;
     daily = {};
 }
 

@@ -140,8 +140,6 @@ struct Account {
     // Emptied at midnight.
     std::map<int, int> triesToday;
     int staminaBoughtToday = 0;
-    /// Counts against the arena allowance of the VIP level.
-    int arenaFightsBoughtToday = 0;
     Store daily;
 };
 

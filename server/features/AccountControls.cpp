@@ -37,7 +37,7 @@ std::string audit(const Query& query) {
     const vipNumConfig& allowed = allowances(account);
     facts.emplace_back(
         "vip", fmt::format("{},{},{}", account.vipLevel, allowed.getTiliBuyNum() - account.staminaBoughtToday,
-                           allowed.getJingjiChangNum() - account.arenaFightsBoughtToday));
+                           allowed.getJingjiChangNum()));
     for (const auto& [heroId, hero] : account.heroes) {
         facts.emplace_back(fmt::format("hero.{}", heroId),
                            fmt::format("{},{},{}", hero.level, hero.exp, hero.skillId));

@@ -74,9 +74,9 @@ Rewards dailyPrize(int rank) {
             {Item::SpiritStone, share(20)}};
 }
 
+/// The VIP level's arena allowance counts fights bought beyond these, and the game offers no such purchase.
 int64_t fightsLeft(const Account& account) {
-    return std::max<int64_t>(
-        0, kFightsPerDay + allowances(account).getJingjiChangNum() - account.daily[kFights]);
+    return std::max<int64_t>(0, kFightsPerDay - account.daily[kFights]);
 }
 
 void tellState(Request& request) {
@@ -121,7 +121,7 @@ void challenge(Request& request) {
     require(std::ranges::count(ranksOnOffer(rankOf(account)), target) > 0, Error::NotAllowed);
     require(fightsLeft(account) > 0, Error::NoTriesLeft);
     require(timeUntil(account.store[kReadyAt]) <= kClockSlack, Error::CoolingDown);
-    if (++account.daily[kFights] > kFightsPerDay) ++account.arenaFightsBoughtToday;
+    ++account.daily[kFights];
     ++account.store[kFights];
     account.store[kReadyAt] = now() + kCooldown;
 

@@ -7,6 +7,9 @@
 namespace server {
 namespace {
 
+/// Arena fights bought today, which the VIP allowance counts: the game sells none.
+constexpr int kArenaFightsBought = 0;
+
 /// The item entry of the sign-in reply, in which an artifact also says whether it is unsealed.
 void addItem(Message& reply, const OwnedItem& item) {
     const ItemConfig& kind = itemRow(item.id);
@@ -46,7 +49,7 @@ void admit(Request& request, Account& account) {
     request.signIn(account);
 
     Message& reply = request.reply(account.id, account.vipLevel, account.staminaBoughtToday,
-                                   account.arenaFightsBoughtToday, channelUserId(account));
+                                   kArenaFightsBought, channelUserId(account));
     addHeroes(reply, account);
     reply.add(account.bag.size());
     for (const OwnedItem& item : account.bag) addItem(reply, item);
