@@ -80,6 +80,7 @@ void PhbScene::requestList(int tab) {
 
 void PhbScene::fillRow(Widget& row, PlayerBean& player, int) {
     const int rank = rankOf(player);
+    showImage(row, "vipIv", "");
     showText(row, "pmLb", rank);
     showImage(row, "medalIv", rank <= kMedals ? formatText("paihangbang/medal_%d.png", rank) : "");
     showText(row, "lastLb", valueOf(player));
