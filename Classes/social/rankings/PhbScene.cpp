@@ -74,7 +74,10 @@ void PhbScene::refreshUserInfo() {
 
 void PhbScene::requestList(int tab) {
     request(ServerMessageSender::sendPhbMessage, convertTabIndexToPhbFlag(tab))
-        .then<RankingReceiveInfo>([this, tab](auto& reply) { refreshData(tab, *reply.getListPage()); })
+        .then<RankingReceiveInfo>([this, tab](auto& reply) {
+            refreshListView(0, true);
+            refreshData(tab, *reply.getListPage());
+        })
         .otherwise([this] { showWhetherEmpty(); });
 }
 
