@@ -74,12 +74,16 @@ void PhbScene::refreshUserInfo() {
 
 void PhbScene::requestList(int tab) {
     request(ServerMessageSender::sendPhbMessage, convertTabIndexToPhbFlag(tab))
-        .then<RankingReceiveInfo>([this, tab](auto& reply) { refreshData(tab, *reply.getListPage()); })
+        .then<RankingReceiveInfo>([this, tab](auto& reply) {
+            refreshListView(0, true);
+            refreshData(tab, *reply.getListPage());
+        })
         .otherwise([this] { showWhetherEmpty(); });
 }
 
 void PhbScene::fillRow(Widget& row, PlayerBean& player, int) {
     const int rank = rankOf(player);
+    showImage(row, "vipIv", "");
     showText(row, "pmLb", rank);
     showImage(row, "medalIv", rank <= kMedals ? formatText("paihangbang/medal_%d.png", rank) : "");
     showText(row, "lastLb", valueOf(player));
