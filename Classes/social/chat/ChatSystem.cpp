@@ -152,8 +152,6 @@ void ChatSystem::showPopPanel(Node& name, siliaoBean& player) {
 
 void ChatSystem::openFaces() {
     if (getChildByTag(kFacesTag)) return;
-    // The next tap on the box then begins an edit, which closes the picker.
-    currentBox().blur();
     chatFaceSelectDlg* faces = chatFaceSelectDlg::create();
     faces->setSelectedCallback([this](int code) { selectedFaceCallBack(code); });
     addChild(faces, kFacesZ, kFacesTag);
@@ -171,7 +169,7 @@ void ChatSystem::selectedFaceCallBack(int code) {
 void ChatSystem::sendTyped() {
     const bool isPrivate = current_ == Message::kPrivate;
     if ((isPrivate && !partner_) || !ready_) return;
-    setReady(false);
+    ready_ = false;
     scheduleOnce(kSendWaitSeconds, [this] { sendColdTime(); });
     if (currentBox().getText().empty()) return;
     closeFaces();
@@ -185,11 +183,6 @@ void ChatSystem::sendTyped() {
         message->setReceiverId(partner_->getUserId());
     }
     sendMsg(message);
-}
-
-void ChatSystem::setReady(bool ready) {
-    ready_ = ready;
-    widget("send_btn").setBright(ready);
 }
 
 void ChatSystem::sendMsg(Message* message) {
