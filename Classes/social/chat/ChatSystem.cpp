@@ -28,6 +28,8 @@ constexpr Tab kTabs[] = {
 
 constexpr size_t kMostLines = 200;
 constexpr size_t kMostTyped = 50;
+/// Too small to read, so the box fits its text to its own height.
+constexpr float kBoxFontSize = 2;
 constexpr size_t kMostBytesBeforeFace = 46;
 constexpr float kSendWaitSeconds = 10;
 constexpr float kScrollSeconds = 0.2f;
@@ -83,6 +85,7 @@ EditBox* ChatSystem::addInputBox(std::string_view background, std::string name) 
     box->setName(std::move(name));
     box->setAnchor(anchors::kBottomLeft);
     box->setMaxLength(kMostTyped);
+    box->setFontSize(kBoxFontSize);
     box->setTouchPriority(kBoxPriority);
     box->setOnEdit([this](TextField&, TextField::Event event) {
         if (event == TextField::Event::Began) closeFaces();
