@@ -2,6 +2,7 @@
 
 #include "data/ConfigFromXml.h"
 #include "data/ConfigManager.h"
+#include "engine/ui/Controls.h"
 #include "tests/support/Stage.h"
 #include "ui/MyRichText.h"
 
@@ -100,6 +101,31 @@ TEST_F(RichText, AClonedNameHearsTapsButNotDrags) {
     tap({300, 390});
     drag({110, 200}, {110, 390});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(RichText, ANameHiddenOrClippedAwayHearsNoTaps) {
+    int taps = 0;
+    const auto addName = [&](Node& parent, Vec2 at) {
+        MyRichText* rich = parent.add(wrapped(300, {}), at);
+        auto* name = TouchTextNode::create(0, Label::create("Wukong", kFont));
+        name->setTouchCallback([&](Node&) { ++taps; });
+        rich->pushBackElement(name);
+        rich->formatText();
+    };
+    Panel* list = scene().add(Panel::create(Size{300, 50}), {100, 100});
+    list->setClipping(true);
+    addName(*list, {0, 200});
+    Node* tab = scene().add(Node::create());
+    tab->setVisible(false);
+    addName(*tab, {500, 400});
+    tap({110, 290});
+    tap({510, 390});
+    EXPECT_EQ(taps, 0);
+    list->setClipping(false);
+    tab->setVisible(true);
+    tap({110, 290});
+    tap({510, 390});
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(RichText, AnnouncementRecordsAreReadUntilAnIdIsMissing) {

@@ -28,6 +28,8 @@ constexpr Tab kTabs[] = {
 
 constexpr size_t kMostLines = 200;
 constexpr size_t kMostTyped = 50;
+/// Too small to read, so the box fits its text to its own height.
+constexpr float kBoxFontSize = 2;
 constexpr size_t kMostBytesBeforeFace = 46;
 constexpr float kSendWaitSeconds = 10;
 constexpr float kScrollSeconds = 0.2f;
@@ -83,6 +85,7 @@ EditBox* ChatSystem::addInputBox(std::string_view background, std::string name) 
     box->setName(std::move(name));
     box->setAnchor(anchors::kBottomLeft);
     box->setMaxLength(kMostTyped);
+    box->setFontSize(kBoxFontSize);
     box->setTouchPriority(kBoxPriority);
     box->setOnEdit([this](TextField&, TextField::Event event) {
         if (event == TextField::Event::Began) closeFaces();
@@ -152,8 +155,6 @@ void ChatSystem::showPopPanel(Node& name, siliaoBean& player) {
 
 void ChatSystem::openFaces() {
     if (getChildByTag(kFacesTag)) return;
-    // The next tap on the box then begins an edit, which closes the picker.
-    currentBox().blur();
     chatFaceSelectDlg* faces = chatFaceSelectDlg::create();
     faces->setSelectedCallback([this](int code) { selectedFaceCallBack(code); });
     addChild(faces, kFacesZ, kFacesTag);
@@ -171,7 +172,7 @@ void ChatSystem::selectedFaceCallBack(int code) {
 void ChatSystem::sendTyped() {
     const bool isPrivate = current_ == Message::kPrivate;
     if ((isPrivate && !partner_) || !ready_) return;
-    setReady(false);
+    ready_ = false;
     scheduleOnce(kSendWaitSeconds, [this] { sendColdTime(); });
     if (currentBox().getText().empty()) return;
     closeFaces();
@@ -185,11 +186,6 @@ void ChatSystem::sendTyped() {
         message->setReceiverId(partner_->getUserId());
     }
     sendMsg(message);
-}
-
-void ChatSystem::setReady(bool ready) {
-    ready_ = ready;
-    widget("send_btn").setBright(ready);
 }
 
 void ChatSystem::sendMsg(Message* message) {

@@ -55,8 +55,7 @@ private:
     void selectedFaceCallBack(int code);
     void sendTyped();
     void sendMsg(Message* message);
-    void sendColdTime() { setReady(true); }
-    void setReady(bool ready);
+    void sendColdTime() { ready_ = true; }
     void settleWhisper(const std::string& refusal);
 
     std::array<Channel, Message::kPrivate> channels_;
