@@ -2,12 +2,12 @@
 
 from builder import draw
 
-from .widgets import CX, CY, HEIGHT, WIDTH, bar, button, image, label, panel
+from .widgets import CX, CY, HEIGHT, WIDTH, atlas, bar, button, image, label, panel
 
 __all__ = [
     "GOLD", "PRESTIGE", "YUANBAO", "attribute_row", "body_text", "close_button", "currency", "currency_bar", "dialog",
     "divider", "heading", "icon_button", "ink_text", "item_cell", "number", "paragraph", "portrait", "progress",
-    "row_panel", "screen", "slab", "tab", "text_button", "title_text", "veil", "well",
+    "row_panel", "screen", "slab", "tab", "text_button", "title_text", "veil", "vip_level", "well",
 ]
 
 GOLD, YUANBAO, PRESTIGE = "common/main_jingbi.png", "common/main_yuanbao_icon.png", "common/shengwang_coin.png"
@@ -162,3 +162,8 @@ def attribute_row(label_name, caption, x, y, text="0", tag_name="", gap=100):
     else:
         tag = body_text(tag_name, caption, x, y, align="left", color="gold", fit=gap - 6)
     return [tag, number(label_name, text, x + gap, y, align="left")]
+
+
+def vip_level(name, x, y, scale=1.0, text="0"):
+    """A level's number behind the lettering VIP, which hides with it; x is the number's left end."""
+    return atlas(name, text, x, y, image("", "common/com_vip.png", -27, 0), anchor=(0, 0.5), scale=scale)

@@ -85,8 +85,8 @@ def label(name, text, x=0, y=0, *children, size=20, align="center", color="cream
     return _widget("label", name, x, y, children, text=text, fontSize=size, align=align, color=color, **attributes)
 
 
-def atlas(name, text, x=0, y=0, source="common/number.png", glyph=(18, 26), first="0", **attributes):
-    return _widget("atlas", name, x, y, (), text=text, image=source, glyphWidth=glyph[0], glyphHeight=glyph[1],
+def atlas(name, text, x=0, y=0, *children, source="common/number.png", glyph=(18, 26), first="0", **attributes):
+    return _widget("atlas", name, x, y, children, text=text, image=source, glyphWidth=glyph[0], glyphHeight=glyph[1],
                    first=first, **attributes)
 
 

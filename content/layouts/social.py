@@ -59,16 +59,18 @@ layout("chatFace.csb", panel("topPanel", 500, 84, 380, 380,
 
 
 # Friends and rankings.
-def player_cells(x, y, size, w):
-    """The head, name, level and VIP level of a list's row, from x on, and the mark that selects them."""
+def player_cells(x, y, size, w, badge=True):
+    """The head, name, level and VIP level of a list's row, from x on, and the mark that selects them. Without the
+    badge, which the rankings clear, the level carries its own lettering."""
     left = x + size + 12
+    vip = (atlas("vipLa", "1", left + 112, y - size * 0.21, anchor=(0, 0.5), scale=0.75) if badge
+           else vip_level("vipLa", left + 130, y - size * 0.21, scale=0.75, text="1"))
     return [
         hidden(image("selectIv", f"band {w}x{size} tone=amber opacity=0.7", x + w / 2 - 10, y)),
         portrait("kuangIv", "txIv", x + size / 2, y, size=size),
         number("nameLb", "", left, y + size * 0.19, size=22, align="left", fit=w - size - 30),
         caption("Lv.", left, y - size * 0.21, align="left"), number("lvLb", "", left + 28, y - size * 0.21, align="left"),
-        image("vipIv", "main/vip.png", left + 92, y - size * 0.21),
-        atlas("vipLa", "1", left + 112, y - size * 0.21, anchor=(0, 0.5), scale=0.75)]
+        image("vipIv", "main/vip.png", left + 92, y - size * 0.21), vip]
 
 
 def friend_panel(name, last_title, *buttons):
@@ -111,7 +113,7 @@ layout("paihangbang.csb", screen("Rankings",
           image("Iv_06", "paihangbang/phb_zl.png", 560, 14)),
     panel("tvPanel", 274, 26, 656, 400),
     panel("zlItemPanel", 0, 0, 656, 76, row_panel("", 2, 2, 652, 72),
-          image("medalIv", None, 54, 38), number("pmLb", "", 54, 38, size=26), player_cells(110, 38, 62, 320),
+          image("medalIv", None, 54, 38), number("pmLb", "", 54, 38, size=26), player_cells(110, 38, 62, 320, badge=False),
           number("lastLb", "", 560, 38, size=24, color="gold")),
     nothing_here("Nobody has been ranked yet.", 602, 230, "podium-winner"),
     player_popup(LOOK, WHISPER, BEFRIEND), backdrop=BACKDROP, back="closeButton"))

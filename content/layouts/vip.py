@@ -1,15 +1,6 @@
 """The first-recharge gift, the recharge packages, the VIP pages and a VIP level's gift box."""
 
 from content.kit import *
-from content.kit.widgets import _widget
-
-VIP_TAG = "common/com_vip.png"
-
-
-def vip_level(name, x, y, scale=1.0, text="0"):
-    """A level's number behind the lettering VIP, which hides with it; x is the number's left end."""
-    return _widget("atlas", name, x, y, [image("", VIP_TAG, -27, 0)], anchor=(0, 0.5), scale=scale, text=text,
-                   image="common/number.png", glyphWidth=18, glyphHeight=26, first="0")
 
 
 def sentence(names, x, y, texts, size=16):
