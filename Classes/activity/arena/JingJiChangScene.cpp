@@ -68,6 +68,8 @@ void JingJiChangScene::onExit() {
 
 void JingJiChangScene::showStanding(JingJiChangInfo& standing) {
     standing_ = &standing;
+    setEnemyArray(standing.getEnemyArray());
+    setRewardArr(standing.getJiangliArr());
     showRewards();
     restartCountdown(*countdown_, standing.getColdTime() / kMillisPerSecond);
     refreshFightHeroList();
@@ -86,7 +88,7 @@ void JingJiChangScene::showRole() {
 
 void JingJiChangScene::showRewards() {
     int entry = 0;
-    for (const auto& reward : standing_->getJiangliArr()) {
+    for (const auto& reward : mRewardArr) {
         const int id = reward->getRewardTag(), slot = ++entry - kFirstItemEntry;
         if (id == RewardId::Gold) setText("jianbi_Label", reward->getRewardNum());
         if (id == RewardId::Prestige) setText("shengwang_Label", reward->getRewardNum());
@@ -97,7 +99,7 @@ void JingJiChangScene::showRewards() {
 }
 
 void JingJiChangScene::refreshFightHeroList() {
-    const auto& entries = standing_->getEnemyArray();
+    const auto& entries = mEnemyArray;
     for (int index = 0; index <= kOpponentRows && index < std::ssize(entries); ++index) {
         const bool isOwn = index == kOpponentRows;
         Widget& row =
@@ -147,7 +149,7 @@ void JingJiChangScene::challenge(int rank) {
         showNotice(*this, formatText(Text::BuyArenaFight, kExtraFightPrice));
     } else if (!ready_) {
         showNotice(*this, formatText(Text::ClearCooldown, ArenaRules::kCooldownPrice),
-                   [this] { clearCooldown(); });
+                   [this] { actionCallback(); });
     } else if (!isLoading() && clicksAllowed_) {
         clicksAllowed_ = false;
         opponentRank_ = rank;
@@ -181,7 +183,7 @@ void JingJiChangScene::startAniCallback() {
         });
 }
 
-void JingJiChangScene::clearCooldown() {
+void JingJiChangScene::actionCallback() {
     if (player().getYuanbao() <= kTooFewYuanbao) {
         toast(Text::NotEnoughYuanbao);
         return;

@@ -18,6 +18,10 @@ class JingJiChangScene : public TopLayer, public OnLoadListener {
     PROPERTY(bool, IsWaitResLoad);
     /// The winnings of the fight just played; its `Exp` is prestige. Null after a defeat.
     PROPERTY(RefPtr<DropInfo>, Drop);
+    /// The opponents of the latest standing, the player's own entry last.
+    PROPERTY(RefVector<JingJiChangEnemy>, EnemyArray);
+    /// What the rank earns each day, by the latest standing.
+    PROPERTY(RefVector<jiangjichangReward>, RewardArr);
 
 public:
     static Scene* scene() { return Scene::with(create()); }
@@ -45,7 +49,8 @@ private:
     void challenge(int rank);
     void playStartAnimation();
     void startAniCallback();
-    void clearCooldown();
+    /// Buys off the cool-down.
+    void actionCallback();
 
     /// Carries the winnings across the fight scene.
     static inline RefPtr<DropInfo> s_drop;

@@ -127,16 +127,10 @@ void RaidScene::initMap() {
 
 void RaidScene::initTopBar() {
     topBar_ = add(TouchGroup::create(readLayout("raid_top.csb"), kTopBarPriority), {}, TopBar);
-    const auto onBarTap = [this](const char* name, std::function<void()> action) {
-        whenTapped(widgetIn(*topBar_, name), [this, action = std::move(action)] {
-            notifyGuide();
-            action();
-        });
-    };
-    onBarTap("back_btn", [this] { leaveForHub(); });
-    onBarTap("putong_btn", [this] { switchMode(); });
-    onBarTap("jingying_btn", [this] { switchMode(); });
-    onBarTap("rengwu_btn", [this] {
+    for (const char* name : {"back_btn", "putong_btn", "jingying_btn"})
+        whenTapped(widgetIn(*topBar_, name), [this, name] { backHandler(name); });
+    whenTapped(widgetIn(*topBar_, "rengwu_btn"), [this] {
+        notifyGuide();
         if (!updateTaskState()) addChild(TaskDialog::create(false), Task);
     });
     showMode(sElite);
@@ -208,7 +202,9 @@ void RaidScene::showMode(bool elite) {
     setUsable(widgetIn(*topBar_, "jingying_btn"), !elite);
 }
 
-void RaidScene::switchMode() {
+void RaidScene::backHandler(std::string_view button) {
+    notifyGuide();
+    if (button == "back_btn") return leaveForHub();
     const bool elite = !sElite;
     showMode(elite);
     setcanTouch(false);

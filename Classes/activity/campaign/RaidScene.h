@@ -48,7 +48,8 @@ private:
     void setMissionState();
     void markCurrentChapter(const Node* button);
     void showMode(bool elite);
-    void switchMode();
+    /// The top bar's buttons: to the hub, or to the other campaign.
+    void backHandler(std::string_view button);
     void playQiehuanAni();
 
     void buttonClicked(const Widget& button);
