@@ -176,7 +176,9 @@ void ReuWuProprety::setItemAttribute(const EquipItem& item) {
     const ItemConfig* config = ConfigUtils::getItemConfigById(item.getId());
     if (!config) return;
     showItem(panel, {.frame = "shownFrame", .icon = "shownIcon", .name = "name"}, item);
-    showText(panel, "strongValue", formatText("(+%d)", item.getValue()));
+    // Level 1 is unstrengthened, as the owner's own item views show it.
+    const int raised = item.getValue() - 1;
+    showText(panel, "strongValue", raised > 0 ? formatText("(+%d)", raised) : "");
     placeAfter(widgetIn(panel, "strongValue"), widgetIn(panel, "name"), kLevelGap);
     showText(panel, "type", ConfigUtils::getEquipTypeName(config->getSubType()));
     showText(panel, "Label_itemDiscribe", formatText("          %s", config->getDescription()));
