@@ -80,7 +80,7 @@ public:
     void RequestServer();
     void RequestServerResult(const http::Response& response);
 
-    int mailCount = 0;
+    int mailNum = 0;
     int copperColdTime = 0;
     int silverColdTime = 0;
     int goldColdTime = 0;

@@ -37,7 +37,7 @@ bool MainScene::hasOnlineRewardsLeft() {
 
 void MainScene::listenForNews() {
     onReply<mailInfo>(Msg::MailList, [this](auto& mails) {
-        MainLogic::GetInstance()->mailCount = mails.getMailNum();
+        MainLogic::GetInstance()->mailNum = mails.getMailNum();
         if (mails.getMailNum() > 0) showNewMail();
     });
     onReply<Ref>(Msg::NewMail, [this](Ref&) { showNewMail(); });

@@ -69,7 +69,7 @@ void OptionBar::expandBtn() {
     MainScene::mIsOptionsBtnExpand = true;
     widget("expandButton").runAction(act::rotateBy(kMoveSeconds, -kTurn));
     removeRedDot(widget("expandButton"));
-    if (MainLogic::GetInstance()->mailCount > 0) addRedDot(widget("mailButton"));
+    if (MainLogic::GetInstance()->mailNum > 0) addRedDot(widget("mailButton"));
     widget("chatPanel").runAction(act::fadeOut(kMoveSeconds));
     widget("chatButton").setTouchable(false);
     widget("bottomBgImageView").runAction(act::fadeIn(kMoveSeconds));
@@ -83,7 +83,7 @@ void OptionBar::expandBtn() {
 
 void OptionBar::closeBtn() {
     Widget& expand = widget("expandButton");
-    if (MainLogic::GetInstance()->mailCount > 0)
+    if (MainLogic::GetInstance()->mailNum > 0)
         addRedDot(expand, {expand.getRotation() == kTurn ? -30 : 30, 30});
     fold(kMoveSeconds, kTurn);
 }

@@ -45,7 +45,7 @@ void Mail::onEnter() {
 }
 
 void Mail::sortMail(const mailInfo& box) {
-    MainLogic::GetInstance()->mailCount = box.getMailNum();
+    MainLogic::GetInstance()->mailNum = box.getMailNum();
     if (box.getMailNum() < 1) {
         setShown("emptyPanel", rewards_.empty() && messages_.empty());
         return MainLogic::GetInstance()->RemoveMailImgred();
