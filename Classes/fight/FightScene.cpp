@@ -79,6 +79,7 @@ std::string FightScene::backdrop() const {
 
 void FightScene::initView() {
     buildView(backdrop(), "fight.csb");
+    whileOnStage([this] { return userManager().addUserListener(this); });
     for (const char* name : {"myLabel", "enemyLabel"})
         UILabelUtils::setUILabelStroke(&widget<Label>(name), colors::kBlack, 0.5f);
     setText("guanqiaName", mission().getName());
@@ -158,6 +159,14 @@ void FightScene::onStoryEnd(StoryView* page) {
     page->removeMe();
     if (page->getTag() != kOpeningPage) return goTo(StoryScene::scene());
     playDialogue(kOpeningLines, [this] { onDialogueEnd(); });
+}
+
+void FightScene::onUserInfoChange(UserInfo*) {
+    MyLog::d("onUserInfoChange notify");
+}
+
+void FightScene::onItemNumChange(UserInfo*) {
+    MyLog::d("onItemNumChange notify");
 }
 
 void FightScene::playDialogue(const std::vector<int>& lines, std::function<void()> onEnd) {

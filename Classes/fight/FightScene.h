@@ -3,6 +3,7 @@
 #include "account/StoryScene.h"
 #include "fight/BattleScene.h"
 #include "fight/FightKind.h"
+#include "user/UserManager.h"
 
 namespace tarno {
 
@@ -15,7 +16,7 @@ class MissionConfig;
 
 /// The scene of every battle but the world boss's. A report is replayed; a set-up is fought out here, with
 /// skills cast by hand, and its result goes to the server.
-class FightScene : public BattleScene, public OnStoryListener {
+class FightScene : public BattleScene, public OnStoryListener, public OnUserListener {
     CREATABLE(FightScene);
 
 public:
@@ -36,6 +37,8 @@ public:
     void onFightHeroChange(FightHero* hero) override;
     void onFightEnd() override;
     void onStoryEnd(StoryView* page) override;
+    void onUserInfoChange(UserInfo* user) override;
+    void onItemNumChange(UserInfo* user) override;
     bool isGuideCanStart(Guide* step) override;
     void onGuideStart(Guide* step) override;
     void onGuideFinish(Guide* step) override;
@@ -47,6 +50,10 @@ public:
     static CustomProgressTimer* createProgressTimer(const std::string& picture);
     /// Has no effect: the portraits are built with the view.
     void createLuQiItem() {}
+    /// The end of a node's timed steps: code 1 hides it.
+    void actionCallback(Node* node, int code) {
+        if (code == 1) node->setVisible(false);
+    }
 
 private:
     // The battle.

@@ -3,12 +3,15 @@
 #include <random>
 
 #include "LoadingLists.h"
+#include "activity/campaign/RaidScene.h"
+#include "dialog/MoveToDisappear.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/FrameAnimation.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "fight/BattlefieldAuto.h"
 #include "fight/BattlefieldHand.h"
+#include "fight/FightScene.h"
 #include "fight/rules/PKUtils.h"
 #include "fight/rules/Reports.h"
 #include "res/FeatureRes.h"
@@ -368,6 +371,32 @@ TEST_F(Battle, AnEmptyReportEndsAfterHalfASecond) {
     EXPECT_EQ(fightEnds, 0);
     run(0.2f);
     EXPECT_EQ(fightEnds, 1);
+}
+
+TEST_F(Battle, AFightThatCannotBePlayedLeadsBackToItsMap) {
+    constexpr int kMission = 11;
+    // A set-up with nobody on the other side, and a report that names a fighter twice.
+    const auto lonely = makeRef<AutoFightReceiveInfo>();
+    support::enlist(*lonely, 11, kSoldier);
+    const auto twice = makeRef<FightReceiveInfo>();
+    for (const int key : {11, 21, 21}) {
+        AutoFightReceiveInfo setup;
+        const auto entry = twice->getHeroArr().emplace_back(makeRef<FightHeroReceiveInfo>());
+        static_cast<FighterInfo&>(*entry) = support::enlist(setup, key, kSoldier);
+        entry->setMaxHp(1000);
+    }
+    const std::function<Scene*()> fights[] = {
+        [&] { return FightScene::scene(FightKind::Campaign, kMission, lonely, nullptr); },
+        [&] { return FightScene::scene(FightKind::Campaign, kMission, twice, nullptr); }};
+    for (const auto& fight : fights) {
+        director().replaceScene(fight());
+        run(0.5f);
+        const auto& shown = scene().getChildren();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [](const auto& node) { return dynamic_cast<MoveToDisappear*>(node.get()); }));
+        run(3);
+        EXPECT_TRUE(dynamic_cast<RaidScene*>(TopLayer::sCurrTopLayer));
+    }
 }
 
 }  // namespace
