@@ -179,8 +179,10 @@ void RenWuScene::skillUpgradeCallback() {
 }
 
 void RenWuScene::openWorn(int slot) {
+    EquipItem* piece = selectedHero().getEquipDic().get(slot);
+    if (!piece) return;
     if (slot == EquipSlot::Weapon) notifyGuide();
-    if (EquipItem* piece = selectedHero().getEquipDic().get(slot)) openItem(*piece, true);
+    openItem(*piece, true);
 }
 
 void RenWuScene::openBagSlot(int index) {

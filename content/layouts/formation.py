@@ -28,7 +28,7 @@ def station(x, y):
 
 def entry(x, y):
     return hero("entry", x, y, image("", "panel 104x136 style=well", 0, 46), [
-        number("heroLevelLabel", "", 48, 102, size=14, align="right"),
+        hidden(number("heroLevelLabel", "", 48, 102, size=14, align="right")),
         image("shangzhengImageView", "formation/formation_shangzheng_font.png", 0, 16)])
 
 

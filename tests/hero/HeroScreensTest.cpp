@@ -6,10 +6,13 @@
 #include "guide/GuideUI.h"
 #include "hero/RenWuScene.h"
 #include "hero/bag/HeChengDialog.h"
+#include "hero/bag/ItemPopups.h"
 #include "hero/forge/QiangHua.h"
+#include "hero/formation/FormationScene.h"
 #include "hero/furnace/FurnaceDialogs.h"
 #include "hero/growth/jingyandanLayer.h"
 #include "kit/Screen.h"
+#include "message/AccountMessages.h"
 #include "res/ResSingleton.h"
 #include "tests/support/Stage.h"
 
@@ -130,11 +133,48 @@ TEST_F(HeroScreens, NothingIsComposedWithoutARecipeOrEatenWithoutExperience) {
     recruit(1);
     Item* stones = give(Item::StrengthenStone, 5);
     EXPECT_EQ(HeChengDialog::create(Item::StrengthenStone, true), nullptr);
+    // A stack of a kind that is neither used nor a material offers no compose button either.
+    auto rows = tables().getAllItemsDictionary();
+    auto oddKind = makeRef<ItemConfig>(*rows.get(Item::StrengthenStone));
+    oddKind->setSubType(3);
+    rows.set(Item::StrengthenStone, oddKind);
+    tables().setAllItemsDictionary(rows);
+    scene().addChild(ItemDetailDialog::create(stones, &role(), false, true));
+    run(0.3f);
+    EXPECT_FALSE(widgetIn(scene(), "hasHCPanel").isVisible());
+    EXPECT_TRUE(widgetIn(scene(), "noHCPanel").isVisible());
+    scene().removeAllChildren();
+
     scene().addChild(jingyandanLayer::create(stones));
     run(0.3f);
     tap(centre("panel_txclick"));
     EXPECT_EQ(text("pillCount"), "5");
     EXPECT_EQ(Requests::instance().pendingCount(), 0);
+}
+
+TEST_F(HeroScreens, AFormationChangedDuringATouchEndsTheDrag) {
+    recruit(1);
+    role().level = 60;
+    player().setUserPos({{1, HeroInfo::kRoleId}, {2, 1}});
+    show(FormationScene::scene());
+    // The second station shows position 2.
+    Node& station = *widgetIn(scene(), "teamHeroPanel").getChildren()[1];
+    const Vec2 from = widgetIn(station, "roleImageView").getWorldBox().center();
+    director().touchBegan(from);
+    player().setUserPos({{1, HeroInfo::kRoleId}});
+    auto* team = EditTeamReceiveInfo::create();
+    team->setPosMap(player().getUserPos());
+    ResponseResult* reply = ResponseResult::create();
+    reply->setAction(Msg::EditFormation);
+    reply->setResult(team);
+    NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, reply);
+
+    const size_t pending = Requests::instance().pendingCount();
+    director().touchMoved(from + Vec2{0, 40});
+    director().touchEnded(centre("xiazhengDragPanel"));
+    run(0.1f);
+    EXPECT_EQ(Requests::instance().pendingCount(), pending);
+    EXPECT_EQ(player().getUserPos().size(), 1u);
 }
 
 TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
