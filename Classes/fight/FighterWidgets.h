@@ -18,7 +18,6 @@ public:
 
     void gotoProgress(float percent);
     void setProgress(float percent);
-    float getProgress() const { return progress_; }
 
 private:
     float progress_ = 0;
@@ -75,8 +74,6 @@ public:
 
     void gotoProgress(float percent);
     void setProgress(float percent);
-    float getProgress() const { return progress_; }
-    Sprite* getSprite() const { return sprite_; }
 
     void visit(Renderer& renderer, const Transform& parentSpace, uint8_t inheritedOpacity) override;
 

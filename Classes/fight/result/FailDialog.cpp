@@ -3,6 +3,7 @@
 #include "engine/anim/Armature.h"
 #include "fight/PKConstant.h"
 #include "kit/Screen.h"
+#include "util/MyLog.h"
 
 namespace tarno {
 using namespace act;
@@ -53,8 +54,13 @@ void FailDialog::showStorm() {
     Armature* rain =
         title.add(Armature::create("rainAnimation", "fightFail/rainAnimation.ExportJson"), kRainPlace);
     rain->setAnchor(anchors::kCenter);
-    rain->setOnComplete([rain](const std::string&) { rain->play("rainAnim"); });
+    rain->setOnComplete([rain](const std::string& movement) {
+        MyLog::d("rain movement %s ends", movement);
+        rain->play("rainAnim");
+        MyLog::d("rain movement rainAnim starts");
+    });
     rain->play("lightningAnim");
+    MyLog::d("rain movement lightningAnim starts");
     title.runAction(sequence(
         {delay(beats(20)), makeTitleRise(kTitleRise, kRisenTitleScale), call([this] { showHint(); })}));
 }

@@ -4,6 +4,7 @@
 #include "dialog/RolePtomoteDlg.h"
 #include "fight/PKConstant.h"
 #include "kit/Screen.h"
+#include "util/MyLog.h"
 
 namespace tarno {
 using namespace act;
@@ -50,7 +51,12 @@ void VictoryDialog::initData() {
     std::map<int, HeroInfo*> byStation;
     for (const auto& fighter : bean_->getHeroArr()) {
         if (fighter->getTeamType() != Team::Player) continue;
-        if (HeroInfo* own = UserInfoUtils::getHeroInfoByKey(fighter->getHeroInfo()->getHeroId()))
+        const int heroId = fighter->getHeroInfo()->getHeroId();
+        if (UserInfoUtils::getFormationPostion(heroId) != fighter->getTeamPosition()) {
+            MyLog::d("hero %d fought at station %d, away from its place in the formation", heroId,
+                     fighter->getTeamPosition());
+        }
+        if (HeroInfo* own = UserInfoUtils::getHeroInfoByKey(heroId))
             byStation[fighter->getTeamPosition()] = own;
     }
     for (const auto& [station, hero] : byStation) heroDisplays_.push_back({hero});
