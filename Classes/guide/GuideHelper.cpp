@@ -1,12 +1,31 @@
 #include "guide/GuideHelper.h"
 
 #include "data/ConfigManager.h"
+#include "dialog/Dialogs.h"
+#include "engine/scene/Director.h"
 #include "guide/GuideUI.h"
 
 namespace tarno {
 namespace {
 using Verdict = GuideMap::Verdict;
 constexpr float kQueueInterval = 1.f / 24;
+
+bool contains(const Node& ancestor, const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+/// Whether a confirmation is open over the window, which would take the taps meant for the step's target.
+bool isUnderDialog(const Node& node, const Node& window) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (dynamic_cast<const ChoiceDialog*>(child.get()) && !contains(*child, &window)) return true;
+        if (isUnderDialog(*child, window)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 GuideHelper* GuideHelper::getInstance() {
@@ -90,6 +109,13 @@ bool GuideHelper::isGuiding() const {
 
 void GuideHelper::doGuideStart(AbstractWindowInfo* window, Guide& step) {
     if (showing_ || !window->getWindow()) return;
+    if (const Scene* scene = Director::instance().getRunningScene();
+        scene && isUnderDialog(*scene, *window->getWindow())) {
+        // The step comes once the player has answered.
+        startUpdate();
+        queue_.push_back({&step, window});
+        return;
+    }
     window_ = window;
     showing_ = true;
     currentId_ = step.getGuideId();

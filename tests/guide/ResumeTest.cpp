@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "dialog/Dialogs.h"
 #include "guide/GuideHelper.h"
 #include "guide/GuideMap.h"
+#include "guide/GuideUI.h"
 #include "kit/Screen.h"
 #include "tests/support/Stage.h"
 
@@ -44,6 +46,28 @@ TEST_F(GuideResume, AChainLeftPartWayGoesOnAfterItsLastStepDone) {
 
     cache.saveCompleteMainGuideId(kGearChain, 46);
     EXPECT_THAT(unfinished(), testing::IsEmpty()) << "a finished chain is not resumed";
+}
+
+TEST_F(GuideResume, AStepThatFallsDueUnderAConfirmationWaitsForItsAnswer) {
+    GuideCache::getInstance()->saveCompleteMainGuideId(kGearChain, 42);
+    Layer* screen = Layer::create();
+    Scene* scene = Scene::with(screen);
+    director().replaceScene(scene);
+    run(0.1f);
+    auto* confirmation = OperaHintDialog::create("Spend 20 yuanbao?", true);
+    scene->addChild(confirmation);
+    const auto guideShown = [screen] {
+        return std::ranges::any_of(screen->getChildren(),
+                                   [](const auto& child) { return dynamic_cast<GuideDialog*>(child.get()); });
+    };
+
+    GuideHelper::getInstance()->showLayerGuide(screen, GuideWindow::Heroes, nullptr);
+    run(1);
+    EXPECT_FALSE(guideShown()) << "its pointer would lie over the confirmation, which takes the taps";
+    confirmation->removeFromParent();
+    run(0.2f);
+    EXPECT_TRUE(guideShown());
+    GuideHelper::getInstance()->resetGuide();
 }
 
 }  // namespace
