@@ -24,7 +24,7 @@ ResponseResult* ServerMessageParser::mailInfoAll(IMessageData& body) {
     return statusReply<R>(
         body, list(&R::setMailNum, &R::setItemArr,
                    record<E>(&E::setKey, &E::setMailId, &E::setSenderID, &E::setSendName, &E::setSendTime,
-                             &E::setExtraContent, list(&E::setRewardNum, &E::setItemArr, readAttachment))));
+                             &E::setExtraContent, list(&E::setItemArr, readAttachment))));
 }
 
 void ServerMessageSender::sendMailReward(SocketConnect* connection, const std::string& mailKey) {

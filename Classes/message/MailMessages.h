@@ -15,6 +15,7 @@ class mailRewardItem : public Ref {
     PROPERTY(std::string, SendTime);
     /// The text's variable parts, joined by commas.
     PROPERTY(std::string, ExtraContent);
+    /// Not on the wire: the count of `ItemArr` is its size.
     PROPERTY(int, RewardNum);
     /// For display only. An id is a `RewardId` or an item id.
     PROPERTY(RefVector<NormalItem>, ItemArr);
