@@ -1,6 +1,8 @@
 #include "service/http/impl/DefaultHttpService.h"
 
+#include "engine/core/Log.h"
 #include "service/http/BasicHttp.h"
+#include "util/Format.h"
 
 namespace tarno {
 
@@ -30,6 +32,9 @@ public:
     }
 
     void onHttpRequestCompleted(const http::Response& reply) {
+        // The status and the transfer's own error only: the address may carry a password.
+        logging::info(formatText("response code:%d", reply.status));
+        if (!reply.succeeded()) logging::info(formatText("  response failed :%s", reply.error));
         const RefPtr<MyHttpResponse> response = request_->getParser()->parse(reply, this);
         if (!active) return;
         // A dialog may close itself in its callback and go on working.
