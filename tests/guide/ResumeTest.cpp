@@ -48,7 +48,7 @@ TEST_F(GuideResume, AChainLeftPartWayGoesOnAfterItsLastStepDone) {
     EXPECT_THAT(unfinished(), testing::IsEmpty()) << "a finished chain is not resumed";
 }
 
-TEST_F(GuideResume, AStepThatFallsDueUnderAConfirmationWaitsForItsAnswer) {
+TEST_F(GuideResume, AStepWaitsForAnOpenConfirmationAndOneOpenedUnderItIsAnsweredFirst) {
     GuideCache::getInstance()->saveCompleteMainGuideId(kGearChain, 42);
     Layer* screen = Layer::create();
     Scene* scene = Scene::with(screen);
@@ -66,6 +66,15 @@ TEST_F(GuideResume, AStepThatFallsDueUnderAConfirmationWaitsForItsAnswer) {
     EXPECT_FALSE(guideShown()) << "its pointer would lie over the confirmation, which takes the taps";
     confirmation->removeFromParent();
     run(0.2f);
+    EXPECT_TRUE(guideShown());
+
+    // A tap through the pointer's hole may open one all the same; then it is answered first.
+    bool answered = false;
+    confirmation = showNotice(*screen, "Open a bag slot?", [&] { answered = true; });
+    run(0.5f);
+    tap(findWidget(*confirmation, "okButton")->getWorldBox().center());
+    run(0.5f);
+    EXPECT_TRUE(answered);
     EXPECT_TRUE(guideShown());
     GuideHelper::getInstance()->resetGuide();
 }
