@@ -81,6 +81,7 @@ CountedRes::CountedRes(UseCounts& counts, std::string url, std::string key)
 void CountedRes::loadResAsyn(OnResLoadListener* listener) {
     const RefPtr<CountedRes> self = this;
     const ListenerRef<OnResLoadListener> watcher(listener);
+    logLoad();
     watcher.notify(&OnResLoadListener::onLoadStart, this);
     cacheLater([self, watcher] { self->finishAsync(watcher); });
 }
@@ -136,8 +137,11 @@ void PlistRes::cacheNow() {
     SheetCache::instance().load(getUrl(), picture_);
 }
 
-void PlistRes::cacheLater(std::function<void()> done) {
+void PlistRes::logLoad() const {
     MyLog::d("res load plist %s", getUrl());
+}
+
+void PlistRes::cacheLater(std::function<void()> done) {
     TextureCache::instance().loadAsync(picture_,
                                        [plist = getUrl(), picture = picture_, done = std::move(done)] {
                                            SheetCache::instance().load(plist, picture);
@@ -154,8 +158,11 @@ void ArmatureRes::cacheNow() {
     ArmatureCache::instance().load(getUrl());
 }
 
-void ArmatureRes::cacheLater(std::function<void()> done) {
+void ArmatureRes::logLoad() const {
     MyLog::d("res load ArmatureRes %s", getUrl());
+}
+
+void ArmatureRes::cacheLater(std::function<void()> done) {
     ArmatureCache::instance().loadAsync(getUrl(), std::move(done));
 }
 

@@ -62,6 +62,8 @@ public:
 protected:
     CountedRes(UseCounts& counts, std::string url, std::string key);
     virtual void cacheNow() = 0;
+    /// Writes the debug line that starts an asynchronous load, if the kind has one.
+    virtual void logLoad() const {}
     virtual void cacheLater(std::function<void()> done) = 0;
 
 private:
@@ -108,6 +110,7 @@ class PlistRes : public ResKind<PlistRes> {
 
 private:
     void cacheNow() override;
+    void logLoad() const override;
     void cacheLater(std::function<void()> done) override;
 
     std::string picture_;
@@ -121,6 +124,7 @@ class ArmatureRes : public ResKind<ArmatureRes> {
 
 private:
     void cacheNow() override;
+    void logLoad() const override;
     void cacheLater(std::function<void()> done) override;
 };
 

@@ -77,9 +77,13 @@ float getProgress(float a, float b) {
 }
 
 int binarySearch(std::span<const int> values, int value) {
-    const auto found = std::lower_bound(values.begin(), values.end(), value);
-    const int index = static_cast<int>(found - values.begin());
-    return found != values.end() && *found == value ? index : -(index + 1);
+    // A scan from the start: the lists are short, and one out of order still gets a defined answer.
+    const int count = static_cast<int>(values.size());
+    for (int index = 0; index < count; ++index) {
+        if (values[index] == value) return index;
+        if (values[index] > value) return -(index + 1);
+    }
+    return -(count + 1);
 }
 
 }  // namespace tarno::Tools

@@ -122,7 +122,7 @@ TEST_F(Resources, EmptyAndCachedBatchesCompleteInsideStart) {
     EXPECT_THAT(heard_, ElementsAre("start", "complete", "start", "1.00", "1.00", "complete"));
 }
 
-TEST_F(Resources, SerialLoadsTakeAFrameEachEvenWhenCached) {
+TEST_F(Resources, SerialLoadsTakeAFrameEachEvenWhenCachedAndThenTheTimerStops) {
     for (const std::string& file : {kYes, kCoin, kSoul}) {
         TextureCache::instance().load(file);
         batch_->loadRes(createRes(file), true);
@@ -133,6 +133,12 @@ TEST_F(Resources, SerialLoadsTakeAFrameEachEvenWhenCached) {
         runFrame();
         EXPECT_TRUE(loaded_->contain(file));
     }
+    EXPECT_EQ(heard_.back(), "complete");
+    // A timer keeps its owner for the frame in which it fires.
+    const int held = batch_->referenceCount();
+    Scheduler::instance().update(1.f / 60);
+    EXPECT_EQ(batch_->referenceCount(), held);
+    drainAutoreleasePool();
 }
 
 TEST_F(Resources, ADeadListenerIsNotCalledAndTheBatchGoesOn) {

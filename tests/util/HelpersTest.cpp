@@ -54,6 +54,7 @@ TEST(Tools, SearchesAndSlices) {
     EXPECT_EQ(Tools::binarySearch(values, 5), 1);
     EXPECT_EQ(Tools::binarySearch(values, 2), -2);
     EXPECT_EQ(Tools::binarySearch(values, 9), -3);
+    EXPECT_EQ(Tools::binarySearch(std::vector{1, 5, 3}, 3), -2);
 
     std::map<int, int> positions{{1, 7}, {2, 7}};
     EXPECT_TRUE(Tools::removeIntValueInDic(positions, 7));
