@@ -60,6 +60,17 @@ void showEquipmentDetails(Widget& details, const ItemConfig& item) {
     }
 }
 
+/// Whether a shown button lies under the point, for the tutorial's pointer to point at.
+bool buttonAt(const Node& root, Vec2 point) {
+    for (const auto& child : root.getChildren()) {
+        const auto* button = dynamic_cast<const Button*>(child.get());
+        if (button && button->isShown() && button->isTouchable() && button->getWorldBox().contains(point))
+            return true;
+        if (buttonAt(*child, point)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 RaidPopUp::RaidPopUp(int mapId, RaidReceiveInfo* progress, int defaultIndex)
@@ -106,6 +117,28 @@ void RaidPopUp::initView() {
     initTable();
     defaultSelectedGaunQia(defaultIndex_);
     setGuideWindow(GuideWindow::MissionPopup);
+}
+
+bool RaidPopUp::isGuideCanStart(Guide* step) {
+    // A chapter whose selected mission is locked has no challenge to point at: the step waits for another
+    // popup.
+    const GuideConfig* row = ConfigUtils::getGuideConfig(step->getGuideId());
+    if (row && row->getType() == Guide::kWidget &&
+        !buttonAt(*this,
+                  {static_cast<float>(row->getMarkerCenterX()), static_cast<float>(row->getMarkerCenterY())}))
+        return false;
+    return BaseLayer::isGuideCanStart(step);
+}
+
+// A drag through the pointer's hole would scroll the strip, and the selection's buttons with it, away.
+void RaidPopUp::onGuideStart(Guide* step) {
+    BaseLayer::onGuideStart(step);
+    table_->disableTouch();
+}
+
+void RaidPopUp::onGuideFinish(Guide* step) {
+    BaseLayer::onGuideFinish(step);
+    table_->enableTouch(table_->getTouchPriority(), table_->swallowsTouches());
 }
 
 void RaidPopUp::initTable() {

@@ -28,6 +28,9 @@ public:
 private:
     void initData() override;
     void initView() override;
+    bool isGuideCanStart(Guide* step) override;
+    void onGuideStart(Guide* step) override;
+    void onGuideFinish(Guide* step) override;
 
     // The strip.
     void initTable();
