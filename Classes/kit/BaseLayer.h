@@ -119,7 +119,6 @@ protected:
     GuideWindow getGuideWindow() const { return guideWindow_; }
     /// Tells the tutorial that the player has done what the step on show asks.
     void notifyGuide();
-    Guide* getGuideStep() const { return guideStep_; }
 
     LoadLock loadLock_;
     RefPtr<LoadUI> loadUI_;

@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "dialog/RolePtomoteDlg.h"
+#include "kit/Screen.h"
+#include "tests/support/Stage.h"
+
+namespace {
+using namespace tarno;
+
+constexpr int kSunWukong = 140001;
+
+/// A role that has just passed level 9, which opens the lottery.
+class GainPopup : public support::Stage {
+protected:
+    GainPopup() {
+        tables().load();
+        userManager().setUserInfo(makeRef<UserInfo>());
+        role().setOldHeroGrade(8);
+        role().level = 9;
+    }
+
+    /// Confirms the popup; the popups that are left on the scene afterwards.
+    static std::vector<std::string> confirm(RolePtomoteDlg* popup) {
+        for (const auto& node : RefVector<Node>(scene().getChildren())) node->removeFromParent();
+        scene().add(popup);
+        run(0.5f);
+        tap(widgetIn(*popup, "confirm_btn").getWorldBox().center());
+        run(0.5f);
+        std::vector<std::string> left;
+        for (const auto& node : scene().getChildren()) {
+            if (dynamic_cast<RolePtomoteDlg*>(node.get())) left.emplace_back("gain");
+            if (dynamic_cast<newFuncTipDlg*>(node.get())) left.emplace_back("new feature");
+        }
+        return left;
+    }
+};
+
+TEST_F(GainPopup, OnlyALevelUpAnnouncesWhatItOpened) {
+    EXPECT_THAT(confirm(RolePtomoteDlg::create(static_cast<HeroInfo*>(&role()))),
+                testing::ElementsAre("new feature"));
+
+    HeroInfo* hero = HeroInfo::create();
+    hero->setHeroId(kSunWukong);
+    hero->level = 3;
+    EXPECT_THAT(confirm(RolePtomoteDlg::create(hero)), testing::IsEmpty()) << "a recruited hero";
+    EXPECT_THAT(confirm(RolePtomoteDlg::create(Item::createById(Item::WhiteSoul, 1))), testing::IsEmpty())
+        << "an exchanged item";
+    EXPECT_THAT(confirm(RolePtomoteDlg::create(static_cast<HeroInfo*>(nullptr))), testing::IsEmpty())
+        << "no hero at all";
+}
+
+}  // namespace
