@@ -1,9 +1,10 @@
 #include "guide/GuideHelper.h"
 
 #include "data/ConfigManager.h"
-#include "dialog/Dialogs.h"
+#include "data/ConfigUtils.h"
 #include "engine/scene/Director.h"
 #include "guide/GuideUI.h"
+#include "kit/BaseLayer.h"
 
 namespace tarno {
 namespace {
@@ -17,11 +18,17 @@ bool contains(const Node& ancestor, const Node* node) {
     return false;
 }
 
-/// Whether a confirmation is open over the window, which would take the taps meant for the step's target.
+/// A dialog lays a veil over what lies under it, and takes every tap there.
+bool isDialog(Node& node) {
+    const Widget* veil = dynamic_cast<BaseLayer*>(&node) ? findWidget(node, "Panel_black") : nullptr;
+    return veil && veil->isShown();
+}
+
+/// Whether a dialog is open over the window, which would take the taps meant for a pointer's target.
 bool isUnderDialog(const Node& node, const Node& window) {
     for (const auto& child : node.getChildren()) {
         if (!child->isVisible()) continue;
-        if (dynamic_cast<const ChoiceDialog*>(child.get()) && !contains(*child, &window)) return true;
+        if (isDialog(*child) && !contains(*child, &window)) return true;
         if (isUnderDialog(*child, window)) return true;
     }
     return false;
@@ -109,9 +116,11 @@ bool GuideHelper::isGuiding() const {
 
 void GuideHelper::doGuideStart(AbstractWindowInfo* window, Guide& step) {
     if (showing_ || !window->getWindow()) return;
+    const GuideConfig* row = ConfigUtils::getGuideConfig(step.getGuideId());
+    const bool isPointer = row && row->getType() == Guide::kWidget;
     if (const Scene* scene = Director::instance().getRunningScene();
-        scene && isUnderDialog(*scene, *window->getWindow())) {
-        // The step comes once the player has answered.
+        isPointer && scene && isUnderDialog(*scene, *window->getWindow())) {
+        // The pointer comes once the dialog is closed; a talk takes every tap itself, and may come over it.
         startUpdate();
         queue_.push_back({&step, window});
         return;

@@ -256,6 +256,18 @@ void RenWuScene::oneKeyZhengLi() {
     toast(Text::BagTidied);
 }
 
+// While the pointer is on a slot of the bag, a drag through its hole must not turn the slot's page away.
+void RenWuScene::onGuideStart(Guide* step) {
+    TopLayer::onGuideStart(step);
+    const int id = step->getGuideId();
+    if (id == kStepTapWeapon || id == kStepTapPill) widget("beibaoPageView").setTouchable(false);
+}
+
+void RenWuScene::onGuideFinish(Guide* step) {
+    TopLayer::onGuideFinish(step);
+    widget("beibaoPageView").setTouchable(true);
+}
+
 Node* RenWuScene::getCustomGuideUI(Guide* step) {
     const int id = step->getGuideId();
     const Item* item = id == kStepTapWeapon ? firstInBag(ItemType::Equipment, EquipSlot::Weapon)

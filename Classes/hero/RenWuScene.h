@@ -20,6 +20,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onFunctionComplete(UserInfo* user, ResponseResult* result) override;
     Node* getCustomGuideUI(Guide* step) override;
+    void onGuideStart(Guide* step) override;
+    void onGuideFinish(Guide* step) override;
 
     /// The caption and the figure of a change in fighting power, centred together.
     static Node* makeZhanLiChangeHintNode(int delta);

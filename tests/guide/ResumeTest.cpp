@@ -49,7 +49,7 @@ TEST_F(GuideResume, AChainLeftPartWayGoesOnAfterItsLastStepDone) {
 }
 
 TEST_F(GuideResume, AStepWaitsForAnOpenConfirmationAndOneOpenedUnderItIsAnsweredFirst) {
-    GuideCache::getInstance()->saveCompleteMainGuideId(kGearChain, 42);
+    GuideCache::getInstance()->saveCompleteMainGuideId(kGearChain, 43);  // next, the pointer at the sword
     Layer* screen = Layer::create();
     Scene* scene = Scene::with(screen);
     director().replaceScene(scene);
