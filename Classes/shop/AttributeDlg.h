@@ -38,10 +38,6 @@ public:
         closeCallback_ = std::move(callback);
         flag_ = flag;
     }
-    int getKind() const { return kind_; }
-    const DuiHuanConfig& getGoods() const { return *goods_; }
-    /// The hero at level 1, for a hero's entry.
-    HeroInfo* getHeroInfo() const { return hero_; }
 
 private:
     void initView() override;
@@ -57,6 +53,7 @@ private:
 
     RefPtr<DuiHuanConfig> goods_;
     int kind_;
+    /// The hero at level 1, for a hero's entry.
     RefPtr<HeroInfo> hero_;
     CloseCallback closeCallback_;
     bool flag_ = false;

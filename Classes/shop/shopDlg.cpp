@@ -65,7 +65,8 @@ void shopDlg::initView() {
 
 void shopDlg::onEnter() {
     BaseLayer::onEnter();
-    request(ServerMessageSender::sendShopRefresh, false)
+    // The shop shows no waiting overlay, and a request sent meanwhile is not held back.
+    send(ServerMessageSender::sendShopRefresh, false)
         .apply<shopRefreshInfo>(chargeRenewal)
         .then<shopRefreshInfo>([this](auto& goods) { showGoods(goods); });
 }
@@ -89,7 +90,7 @@ void shopDlg::operaCallback() {
         askToConfirm(*this, textOf(Text::NotEnoughYuanbao), {});
         return;
     }
-    request(ServerMessageSender::sendShopRefresh, true)
+    send(ServerMessageSender::sendShopRefresh, true)
         .apply<shopRefreshInfo>(chargeRenewal)
         .then<shopRefreshInfo>([this](auto& goods) { showGoods(goods); });
 }
@@ -146,7 +147,7 @@ void shopDlg::isSellOut(int goodsId, bool soldOut) {
 }
 
 void shopDlg::buy(const shopConfig& goods) {
-    request(ServerMessageSender::sendShopBuyMsg, goods.getId())
+    send(ServerMessageSender::sendShopBuyMsg, goods.getId())
         .apply<shopBuyInfo>(creditPurchase)
         .then<shopBuyInfo>([this](auto& sale) { isSellOut(sale.getIdInShop(), true); });
 }
