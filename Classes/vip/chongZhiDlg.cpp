@@ -1,6 +1,8 @@
 #include "vip/chongZhiDlg.h"
 
 #include "MainLogic.h"
+#include "analytics/DataEyeHelper.h"
+#include "analytics/TalkingDataHelper.h"
 #include "bridge/MyJni.h"
 #include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
@@ -64,6 +66,12 @@ void chongZhiDlg::buy(int rowTag) {
     const Serverlist* server = MainLogic::GetInstance()->getSelectedServer();
     MyJni::getInstance()->feskCharge(server ? server->getServerId() : 0, package->getRmb(),
                                      player().getUserId());
+}
+
+void chongZhiDlg::operaCallback(int packageId) {
+    TalkingDataHelper::getInstance()->onPurchase("buyTiLi", 1, 25);
+    send(ServerMessageSender::sendBuyYuanBaoMessage, packageId);
+    DataEyeHelper::getInstance()->onEventOfDCEvent(DataEyeConstant::EVENT_MAIN_GET_YUANBAO);
 }
 
 void chongZhiDlg::refreshShowPanel() {

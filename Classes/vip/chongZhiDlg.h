@@ -20,6 +20,8 @@ public:
     void setCloseCallback(Target* target, void (Target::*callback)(chongZhiDlg*)) {
         setCloseCallback([target, callback](chongZhiDlg* closed) { (target->*callback)(closed); });
     }
+    /// Nothing calls this; it buys a package of yuanbao.
+    void operaCallback(int packageId);
 
 private:
     void initData() override;
