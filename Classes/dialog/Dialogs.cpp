@@ -1,6 +1,5 @@
 #include "dialog/Dialogs.h"
 
-#include "guide/GuideHelper.h"
 #include "kit/Screen.h"
 
 namespace tarno {
@@ -8,20 +7,11 @@ namespace {
 
 // Above every popup of a screen, and below the tutorial.
 constexpr int kConfirmationZ = 1500;
-/// Before the tutorial's pointer, which takes every touch outside its hole.
-constexpr int kOverGuidePriority = -129;
 
 OperaHintDialog* addOperaHint(Node& parent, std::string text, bool twoButtons, std::function<void()> onOk) {
     OperaHintDialog* dialog = OperaHintDialog::create(std::move(text), twoButtons);
     dialog->setOkCallback(std::move(onOk));
-    Scene* scene = Director::instance().getRunningScene();
-    if (GuideHelper::getInstance()->isShowingStep() && scene) {
-        // Opened by a tap through the pointer's hole: it is answered first, and the pointer waits behind it.
-        dialog->setLayerPriority(kOverGuidePriority);
-        scene->addChild(dialog, SceneZ::OverGuide);
-    } else {
-        parent.addChild(dialog, kConfirmationZ);
-    }
+    parent.addChild(dialog, kConfirmationZ);
     return dialog;
 }
 

@@ -17,7 +17,6 @@ public:
     void movetoDisappear();
     /// Removes the dialog without a sound.
     void Disappear() { removeFromParent(); }
-    void setLayerPriority(int priority) { getSceneLayer()->setTouchPriority(priority); }
 
 protected:
     explicit ChoiceDialog(std::string text) : text_(std::move(text)) {}
@@ -72,6 +71,7 @@ class SimpleDialog : public ChoiceDialog {
 public:
     SimpleDialog(std::string text, bool twoButtons)
         : ChoiceDialog(std::move(text)), twoButtons_(twoButtons) {}
+    void setLayerPriority(int priority) { getSceneLayer()->setTouchPriority(priority); }
 
 private:
     void initView() override;

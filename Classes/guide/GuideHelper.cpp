@@ -1,38 +1,12 @@
 #include "guide/GuideHelper.h"
 
 #include "data/ConfigManager.h"
-#include "data/ConfigUtils.h"
-#include "engine/scene/Director.h"
 #include "guide/GuideUI.h"
-#include "kit/BaseLayer.h"
 
 namespace tarno {
 namespace {
 using Verdict = GuideMap::Verdict;
 constexpr float kQueueInterval = 1.f / 24;
-
-bool contains(const Node& ancestor, const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (node == &ancestor) return true;
-    }
-    return false;
-}
-
-/// A dialog lays a veil over what lies under it, and takes every tap there.
-bool isDialog(Node& node) {
-    const Widget* veil = dynamic_cast<BaseLayer*>(&node) ? findWidget(node, "Panel_black") : nullptr;
-    return veil && veil->isShown();
-}
-
-/// Whether a dialog is open over the window, which would take the taps meant for a pointer's target.
-bool isUnderDialog(const Node& node, const Node& window) {
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        if (isDialog(*child) && !contains(*child, &window)) return true;
-        if (isUnderDialog(*child, window)) return true;
-    }
-    return false;
-}
 }  // namespace
 
 GuideHelper* GuideHelper::getInstance() {
@@ -116,15 +90,6 @@ bool GuideHelper::isGuiding() const {
 
 void GuideHelper::doGuideStart(AbstractWindowInfo* window, Guide& step) {
     if (showing_ || !window->getWindow()) return;
-    const GuideConfig* row = ConfigUtils::getGuideConfig(step.getGuideId());
-    const bool isPointer = row && row->getType() == Guide::kWidget;
-    if (const Scene* scene = Director::instance().getRunningScene();
-        isPointer && scene && isUnderDialog(*scene, *window->getWindow())) {
-        // The pointer comes once the dialog is closed; a talk takes every tap itself, and may come over it.
-        startUpdate();
-        queue_.push_back({&step, window});
-        return;
-    }
     window_ = window;
     showing_ = true;
     currentId_ = step.getGuideId();

@@ -43,8 +43,6 @@ public:
     void stopUpdata() { queueTimer_.reset(); }
 
     bool isWaiting() const { return waiting_; }
-    /// Whether a step's pointer or talk is on show.
-    bool isShowingStep() const { return showing_; }
     bool isGuideClosed() const { return closed_; }
     bool isHasMainGuide() const { return mainGuideId_ != 0; }
     static bool isHasNextGuide(const Guide* step) { return step && step->getNextGuideId() != 0; }

@@ -32,6 +32,29 @@ std::vector<Vec2> outlineOf(const Rect& box, bool round) {
     return points;
 }
 
+bool contains(const Node& ancestor, const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+/// A dialog lays a veil over what lies under it, and takes every tap there.
+bool isDialog(Node& node) {
+    const Widget* veil = dynamic_cast<BaseLayer*>(&node) ? findWidget(node, "Panel_black") : nullptr;
+    return veil && veil->isShown();
+}
+
+/// Whether a dialog is open over the window, where it would take the taps meant for a pointer's target.
+bool isUnderDialog(const Node& node, const Node& window) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (isDialog(*child) && !contains(*child, &window)) return true;
+        if (isUnderDialog(*child, window)) return true;
+    }
+    return false;
+}
+
 Node* lookOf(Guide& step) {
     const GuideConfig& row = *ConfigUtils::getGuideConfig(step.getGuideId());
     if (row.getType() == Guide::kTalk) {
@@ -105,6 +128,7 @@ void WidgetGuideUI::addPointer(const std::string& movement, Vec2 anchor, bool mi
 }
 
 bool WidgetGuideUI::touchBegan(const Touch& touch) {
+    if (!isShown()) return false;
     const bool inside = !hole_.isEmpty() && hole_.contains(toLocal(touch.location));
     if (inside) MyLog::d("widgetGuideUI click in region");
     return !inside;
@@ -114,6 +138,15 @@ void GuideDialog::addGuideUI(Node* ui) {
     ui_ = ui;
     addChild(ui);
     if (auto* look = dynamic_cast<IGuideUI*>(ui)) look->show();
+    // A pointer gives way to a dialog over its window, which opened before it or through its hole, until the
+    // dialog closes. A talk takes every tap itself, and may come over a dialog.
+    scheduleUpdate();
+}
+
+void GuideDialog::update(float) {
+    const Scene* scene = Director::instance().getRunningScene();
+    const bool isPointer = dynamic_cast<WidgetGuideUI*>(ui_.get());
+    setVisible(!(isPointer && scene && getParent() && isUnderDialog(*scene, *getParent())));
 }
 
 void GuideDialog::updateGuideUI(Node* ui) {

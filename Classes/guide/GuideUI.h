@@ -84,6 +84,7 @@ public:
     void show();
     void dismiss();
     void onExit() override;
+    void update(float seconds) override;
 
 private:
     RefPtr<Node> ui_;

@@ -16,7 +16,7 @@ inline constexpr int kAboveListsPriority = -20;
 
 /// The z-orders of what is added to the running scene itself.
 namespace SceneZ {
-enum : int { OverGuide = 3000, Toast = 5000, ExitDialog = 6000, Disconnected = 7000 };
+enum : int { Toast = 5000, ExitDialog = 6000, Disconnected = 7000 };
 }
 
 /// Makes a widget touchable; it clicks when pressed and acts when released.

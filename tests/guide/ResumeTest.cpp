@@ -48,7 +48,7 @@ TEST_F(GuideResume, AChainLeftPartWayGoesOnAfterItsLastStepDone) {
     EXPECT_THAT(unfinished(), testing::IsEmpty()) << "a finished chain is not resumed";
 }
 
-TEST_F(GuideResume, AStepWaitsForAnOpenConfirmationAndOneOpenedUnderItIsAnsweredFirst) {
+TEST_F(GuideResume, APointerGivesWayToADialogOverItsScreenUntilItCloses) {
     GuideCache::getInstance()->saveCompleteMainGuideId(kGearChain, 43);  // next, the pointer at the sword
     Layer* screen = Layer::create();
     Scene* scene = Scene::with(screen);
@@ -57,8 +57,9 @@ TEST_F(GuideResume, AStepWaitsForAnOpenConfirmationAndOneOpenedUnderItIsAnswered
     auto* confirmation = OperaHintDialog::create("Spend 20 yuanbao?", true);
     scene->addChild(confirmation);
     const auto guideShown = [screen] {
-        return std::ranges::any_of(screen->getChildren(),
-                                   [](const auto& child) { return dynamic_cast<GuideDialog*>(child.get()); });
+        return std::ranges::any_of(screen->getChildren(), [](const auto& child) {
+            return dynamic_cast<GuideDialog*>(child.get()) && child->isVisible();
+        });
     };
 
     GuideHelper::getInstance()->showLayerGuide(screen, GuideWindow::Heroes, nullptr);
@@ -68,7 +69,7 @@ TEST_F(GuideResume, AStepWaitsForAnOpenConfirmationAndOneOpenedUnderItIsAnswered
     run(0.2f);
     EXPECT_TRUE(guideShown());
 
-    // A tap through the pointer's hole may open one all the same; then it is answered first.
+    // One that a tap through the pointer's hole opens is answered first, too.
     bool answered = false;
     confirmation = showNotice(*screen, "Open a bag slot?", [&] { answered = true; });
     run(0.5f);
