@@ -104,9 +104,12 @@ protected:
     /// The step whose look is on the layer, or 0.
     static int shownOn(const Layer& layer) {
         for (const auto& child : layer.getChildren()) {
-            if (const auto* dialog = dynamic_cast<GuideDialog*>(child.get())) {
-                return static_cast<WidgetGuideUI*>(dialog->getGuideUI())->getGuide()->getGuideId();
-            }
+            const auto* dialog = dynamic_cast<GuideDialog*>(child.get());
+            if (!dialog) continue;
+            if (const auto* pointer = dynamic_cast<WidgetGuideUI*>(dialog->getGuideUI()))
+                return pointer->getGuide()->getGuideId();
+            if (const auto* talk = dynamic_cast<TalkGuideUI*>(dialog->getGuideUI()))
+                return talk->getGuide()->getGuideId();
         }
         return 0;
     }
@@ -151,6 +154,16 @@ TEST_F(GuideLifetime, AWaitLeftBehindEndsBackOnTheHub) {
         run(0.2f);
         EXPECT_EQ(shownOn(*layer), 167) << static_cast<int>(between);
     }
+}
+
+TEST_F(GuideLifetime, ProgressNamingStepsOrChainsTheTablesLackPassesThoseChainsOver) {
+    // The gear chain at a step that no table row holds, and a chain that the tables do not know.
+    GuideCache& cache = *GuideCache::getInstance();
+    cache.saveCompleteMainGuideData(std::map<int, int>{{kGearChain, 9999}, {77, 771}});
+    EXPECT_THAT(unfinished(), testing::IsEmpty());
+    EXPECT_TRUE(cache.judgeIsGuideComplete(43)) << "the whole chain counts as done";
+    for (const auto& start : cache.getCanCheckGuides()) EXPECT_NE(start.mainGuideId, kGearChain);
+    EXPECT_EQ(shownOn(*enterAndReport(GuideWindow::Heroes)), 0);
 }
 
 }  // namespace
