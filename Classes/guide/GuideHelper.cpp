@@ -26,10 +26,11 @@ void GuideHelper::showLayerGuide(Node* layer, GuideWindow windowId, OnGuideListe
 
 void GuideHelper::showGuide(AbstractWindowInfo* window, bool deferred) {
     if (closed_ || showing_) return;
-    if (waiting_) {
+    if (waiting_ && !isWaitLost(*window)) {
         window_ = window;
         return;
     }
+    waiting_ = false;
     Guide* step = isGuiding() ? getNextStepGuide() : findFirstGuide(*window);
     if (!step) return doSomethingIfNoNextGuide();
     offer(window, *step, true, deferred);
@@ -116,7 +117,17 @@ void GuideHelper::doGuideFinish(Guide& step) {
 void GuideHelper::doNextGuide(const Guide& step, bool deferred) {
     // A wait after a chain's last step could never be ended, and would hold up every later chain.
     waiting_ = step.getIsNextGuideNeedWaitNotify() && isHasNextGuide(&step);
-    if (!waiting_) showNextStepGuide(deferred);
+    if (waiting_) {
+        waitingOn_ = window_;
+    } else {
+        showNextStepGuide(deferred);
+    }
+}
+
+// What a step waits for comes from its screen, which may be built anew on the way (after a fight, say); back
+// on the hub with that screen gone, it can no longer come.
+bool GuideHelper::isWaitLost(const AbstractWindowInfo& reported) const {
+    return reported.getWindowId() == GuideWindow::Hub && (!waitingOn_ || !waitingOn_->getWindow());
 }
 
 void GuideHelper::showNextStepGuide(bool deferred) {
@@ -143,7 +154,7 @@ void GuideHelper::abandonStep() {
 
 void GuideHelper::doSomethingIfNoNextGuide() {
     mainGuideId_ = currentId_ = previousId_ = 0;
-    window_ = nullptr;
+    window_ = waitingOn_ = nullptr;
 }
 
 void GuideHelper::closeGuideOptions() {

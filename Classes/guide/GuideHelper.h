@@ -64,6 +64,7 @@ private:
     void doGuideStart(AbstractWindowInfo* window, Guide& step);
     void doGuideFinish(Guide& step);
     void doNextGuide(const Guide& step, bool deferred);
+    bool isWaitLost(const AbstractWindowInfo& reported) const;
     void showNextStepGuide(bool deferred);
     void skipGuide(const Guide& step);
     void abandonStep();
@@ -79,6 +80,8 @@ private:
     int previousId_ = 0;
     RefPtr<IGuideUIFactory> factory_;
     RefPtr<AbstractWindowInfo> window_;
+    /// The window of the step whose end is awaited.
+    RefPtr<AbstractWindowInfo> waitingOn_;
     std::deque<Message> queue_;
     Timer queueTimer_;
 };

@@ -7,8 +7,14 @@
 
 namespace tarno {
 
+/// Anything that stands for a window to the tutorial.
+class IWindowInfo {
+protected:
+    ~IWindowInfo() = default;
+};
+
 /// A window as the tutorial knows it.
-class AbstractWindowInfo : public Ref {
+class AbstractWindowInfo : public Ref, public IWindowInfo {
     PROPERTY(GuideWindow, WindowId);
 
 public:

@@ -80,4 +80,91 @@ TEST_F(GuideResume, APointerGivesWayToADialogOverItsScreenUntilItCloses) {
     GuideHelper::getInstance()->resetGuide();
 }
 
+// The pills-and-forge chain: 162 and 163 on the pill layer, then 166, which waits for the hammer, and 167 in
+// the forge.
+constexpr int kPillsChain = 16;
+
+/// What becomes of a step, a queued step and a wait when their screen leaves the stage.
+class GuideLifetime : public GuideResume {
+protected:
+    GuideLifetime() { GuideHelper::getInstance()->resetGuide(); }
+    ~GuideLifetime() override { GuideHelper::getInstance()->resetGuide(); }
+
+    static Layer* enter() {
+        Layer* layer = Layer::create();
+        director().replaceScene(Scene::with(layer));
+        run(0.1f);
+        return layer;
+    }
+    static Layer* enterAndReport(GuideWindow window) {
+        Layer* layer = enter();
+        GuideHelper::getInstance()->showLayerGuide(layer, window, nullptr);
+        run(0.2f);
+        return layer;
+    }
+    /// The step whose look is on the layer, or 0.
+    static int shownOn(const Layer& layer) {
+        for (const auto& child : layer.getChildren()) {
+            const auto* dialog = dynamic_cast<GuideDialog*>(child.get());
+            if (!dialog) continue;
+            if (const auto* pointer = dynamic_cast<WidgetGuideUI*>(dialog->getGuideUI()))
+                return pointer->getGuide()->getGuideId();
+            if (const auto* talk = dynamic_cast<TalkGuideUI*>(dialog->getGuideUI()))
+                return talk->getGuide()->getGuideId();
+        }
+        return 0;
+    }
+    static void done(int step) { GuideHelper::getInstance()->notifyGuideExecute(GuideMap::mapGuide(step)); }
+};
+
+TEST_F(GuideLifetime, AStepLeftWithItsScreenComesAgainOnTheNextOfItsKind) {
+    GuideCache::getInstance()->saveCompleteMainGuideId(kPillsChain, 161);
+    EXPECT_EQ(shownOn(*enterAndReport(GuideWindow::ExpPills)), 162);
+    EXPECT_EQ(shownOn(*enterAndReport(GuideWindow::ExpPills)), 162) << "on show again on the new layer";
+
+    done(162);
+    Layer* next = enter();
+    EXPECT_EQ(shownOn(*next), 0) << "the step queued for the layer that left is not served";
+    GuideHelper::getInstance()->showLayerGuide(next, GuideWindow::ExpPills, nullptr);
+    run(0.2f);
+    EXPECT_EQ(shownOn(*next), 163);
+}
+
+TEST_F(GuideLifetime, AWaitLeftBehindEndsBackOnTheHub) {
+    struct Case {
+        GuideWindow between;
+        bool stillWaiting;
+    };
+    // The forge built anew may still end the wait, as the arena does after its fight; the hub means it was
+    // left.
+    for (const auto [between, stillWaiting] :
+         {Case{GuideWindow::Strengthen, true}, Case{GuideWindow::Hub, false}}) {
+        GuideHelper& guide = *GuideHelper::getInstance();
+        guide.resetGuide();
+        GuideCache::getInstance()->saveCompleteMainGuideId(kPillsChain, 165);
+        EXPECT_EQ(shownOn(*enterAndReport(GuideWindow::Strengthen)), 166);
+        done(166);
+        ASSERT_TRUE(guide.isWaiting());
+
+        Layer* layer = enterAndReport(between);
+        EXPECT_EQ(guide.isWaiting(), stillWaiting) << static_cast<int>(between);
+        if (stillWaiting)
+            guide.notifyWaitEnd();
+        else
+            layer = enterAndReport(GuideWindow::Strengthen);
+        run(0.2f);
+        EXPECT_EQ(shownOn(*layer), 167) << static_cast<int>(between);
+    }
+}
+
+TEST_F(GuideLifetime, ProgressNamingStepsOrChainsTheTablesLackPassesThoseChainsOver) {
+    // The gear chain at a step that no table row holds, and a chain that the tables do not know.
+    GuideCache& cache = *GuideCache::getInstance();
+    cache.saveCompleteMainGuideData(std::map<int, int>{{kGearChain, 9999}, {77, 771}});
+    EXPECT_THAT(unfinished(), testing::IsEmpty());
+    EXPECT_TRUE(cache.judgeIsGuideComplete(43)) << "the whole chain counts as done";
+    for (const auto& start : cache.getCanCheckGuides()) EXPECT_NE(start.mainGuideId, kGearChain);
+    EXPECT_EQ(shownOn(*enterAndReport(GuideWindow::Heroes)), 0);
+}
+
 }  // namespace
