@@ -60,7 +60,6 @@ protected:
         director().replaceScene(next);
         run(0.1f);
     }
-    static std::string text(std::string_view path) { return widgetIn(scene(), path).getText(); }
     static Vec2 centre(std::string_view path) { return widgetIn(scene(), path).getWorldBox().center(); }
 };
 
@@ -91,7 +90,8 @@ TEST_F(HeroScreens, AFullBagAndSixtyHeroesScrollWithoutReadingOrDecodingAgain) {
     EXPECT_EQ(layoutsRead, 0);
 
     tap(widgetIn(scene(), "listPanel").toWorld({45, 30}));
-    EXPECT_EQ(text("heroNameLabel"), player().getUserHeros().get(55)->getName()) << "the last of the list";
+    EXPECT_EQ(shownText("heroNameLabel"), player().getUserHeros().get(55)->getName())
+        << "the last of the list";
 }
 
 TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeapon) {
@@ -109,7 +109,7 @@ TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeapon) {
     const auto* pointer = dynamic_cast<WidgetGuideUI*>(screen->getCustomGuideUI(step));
     ASSERT_TRUE(pointer);
     tap(pointer->getHole().center());
-    EXPECT_EQ(text("itemNameLabel"), "Iron Sword");
+    EXPECT_EQ(shownText("itemNameLabel"), "Iron Sword");
 }
 
 TEST_F(HeroScreens, TheForgeOpensOnTheMeantHeroAndSendsNothingAtTheHighestLevel) {
@@ -122,7 +122,7 @@ TEST_F(HeroScreens, TheForgeOpensOnTheMeantHeroAndSendsNothingAtTheHighestLevel)
     give(Item::StrengthenStone, 999);
     player().setGold(9'000'000);
     show(QiangHua::scene(QiangHua::From::Heroes, QiangHua::Tab::Hero, *hero, sword->getKey()));
-    EXPECT_EQ(text("pieceName"), "Iron Sword");
+    EXPECT_EQ(shownText("pieceName"), "Iron Sword");
 
     const size_t pending = Requests::instance().pendingCount();
     tap(centre("qianghua_btn"));
@@ -148,7 +148,7 @@ TEST_F(HeroScreens, NothingIsComposedWithoutARecipeOrEatenWithoutExperience) {
     scene().addChild(jingyandanLayer::create(stones));
     run(0.3f);
     tap(centre("panel_txclick"));
-    EXPECT_EQ(text("pillCount"), "5");
+    EXPECT_EQ(shownText("pillCount"), "5");
     EXPECT_EQ(Requests::instance().pendingCount(), 0);
 }
 

@@ -64,7 +64,6 @@ protected:
         return widgetIn(*heroPages().getPage(page), formatText("goods_panel_%d", index));
     }
     static Widget& price(int page, int index) { return widgetIn(slot(page, index), "goodsPrice"); }
-    static std::string text(std::string_view path) { return widgetIn(scene(), path).getText(); }
 
     static MysteryReceiveInfo& parse(const std::string& words) {
         auto message = makeRef<SmartMessageData>(Msg::Exchange, support::bodyOf(words));
@@ -86,7 +85,7 @@ TEST_F(TreasureHouse, PagesHoldEightAndTheLastShowsOnlyWhatIsLeft) {
             EXPECT_EQ(slot(each.pages - 1, index).isVisible(), index < each.lastPageSlots)
                 << each.entries << " entries, slot " << index;
         }
-        EXPECT_EQ(text("Label_where"), formatText("1/%d", each.pages));
+        EXPECT_EQ(shownText("Label_where"), formatText("1/%d", each.pages));
     }
 }
 
@@ -106,7 +105,7 @@ TEST_F(TreasureHouse, AnEmptyTabSaysSoAndTurnsNowhere) {
                          .isVisible());
     }
     screen.setPage(Mystery::Items, 0);
-    EXPECT_EQ(text("Label_where"), "1/0");
+    EXPECT_EQ(shownText("Label_where"), "1/0");
 }
 
 TEST_F(TreasureHouse, SoulsShowRedUntilTheyAreEnoughAndAnOwnedHeroTakesNoTaps) {

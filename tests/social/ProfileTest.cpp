@@ -13,12 +13,6 @@ constexpr int kStrawHat = 211002;
 class Profile : public support::Stage {
 protected:
     Profile() { tables().load(); }
-
-    static std::string text(std::string_view path) { return widgetIn(scene(), path).getText(); }
-    static void tapOn(std::string_view path) {
-        tap(widgetIn(scene(), path).getWorldBox().center());
-        run(0.1f);
-    }
 };
 
 TEST_F(Profile, AnUnstrengthenedPieceShowsNoRaiseAndARaisedOneItsSteps) {
@@ -37,9 +31,9 @@ TEST_F(Profile, AnUnstrengthenedPieceShowsNoRaiseAndARaisedOneItsSteps) {
 
     tapOn("toukuiPanel");
     ASSERT_TRUE(widgetIn(scene(), "ItemPropretyPanel").isVisible());
-    EXPECT_EQ(text("ItemPropretyPanel/strongValue"), "(+3)");
+    EXPECT_EQ(shownText("ItemPropretyPanel/strongValue"), "(+3)");
     tapOn("wuqiPanel");
-    EXPECT_EQ(text("ItemPropretyPanel/strongValue"), "");
+    EXPECT_EQ(shownText("ItemPropretyPanel/strongValue"), "");
 }
 
 }  // namespace

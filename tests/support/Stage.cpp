@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/Worker.h"
+#include "engine/ui/Widget.h"
 
 namespace support {
 using namespace engine;
@@ -35,6 +36,24 @@ void Stage::drag(Vec2 from, Vec2 to, int frames) {
     }
     director().touchEnded(to);
     run(kFrame);
+}
+
+namespace {
+Widget* found(std::string_view path) {
+    Widget* widget = findWidget(*Director::instance().getRunningScene(), path);
+    if (!widget) ADD_FAILURE() << "no widget " << path;
+    return widget;
+}
+}  // namespace
+
+std::string Stage::shownText(std::string_view path) {
+    const Widget* widget = found(path);
+    return widget ? widget->getText() : std::string();
+}
+
+void Stage::tapOn(std::string_view path) {
+    if (const Widget* widget = found(path)) tap(widget->getWorldBox().center());
+    run(0.1f);
 }
 
 Window& Stage::window() {

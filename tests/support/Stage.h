@@ -22,6 +22,10 @@ protected:
     static void run(float seconds, float step = kFrame);
     static void tap(engine::Vec2 point);
     static void drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+    /// Of the widget at a path in the running scene; a missing one fails the test.
+    static std::string shownText(std::string_view path);
+    /// Taps the middle of the widget at a path, and runs a few frames.
+    static void tapOn(std::string_view path);
 
     /// The offscreen window, opened on first use.
     static engine::Window& window();
