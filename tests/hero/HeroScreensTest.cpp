@@ -94,7 +94,7 @@ TEST_F(HeroScreens, AFullBagAndSixtyHeroesScrollWithoutReadingOrDecodingAgain) {
         << "the last of the list";
 }
 
-TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeapon) {
+TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeaponAndKeepsItsPageStill) {
     constexpr int kStep = 44;
     auto steps = tables().getGuideDictionary();
     steps.set(kStep, makeRef<GuideConfig>());
@@ -108,8 +108,13 @@ TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeapon) {
     step->setGuideId(kStep);
     const auto* pointer = dynamic_cast<WidgetGuideUI*>(screen->getCustomGuideUI(step));
     ASSERT_TRUE(pointer);
+    screen->onGuideStart(step);
+    drag(pointer->getHole().center(), pointer->getHole().center() - Vec2{300, 0});
+    run(1);
     tap(pointer->getHole().center());
-    EXPECT_EQ(shownText("itemNameLabel"), "Iron Sword");
+    EXPECT_EQ(shownText("itemNameLabel"), "Iron Sword") << "a drag through the hole has turned the page";
+    screen->onGuideFinish(step);
+    EXPECT_TRUE(widgetIn(*screen, "beibaoPageView").isTouchable());
 }
 
 TEST_F(HeroScreens, TheForgeOpensOnTheMeantHeroAndSendsNothingAtTheHighestLevel) {
