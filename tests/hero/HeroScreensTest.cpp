@@ -108,10 +108,11 @@ TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeaponAndKeepsItsPageS
     step->setGuideId(kStep);
     const auto* pointer = dynamic_cast<WidgetGuideUI*>(screen->getCustomGuideUI(step));
     ASSERT_TRUE(pointer);
+    const Vec2 hole = pointer->getHole().center();
     screen->onGuideStart(step);
-    drag(pointer->getHole().center(), pointer->getHole().center() - Vec2{300, 0});
+    drag(hole, hole - Vec2{300, 0});
     run(1);
-    tap(pointer->getHole().center());
+    tap(hole);
     EXPECT_EQ(shownText("itemNameLabel"), "Iron Sword") << "a drag through the hole has turned the page";
     screen->onGuideFinish(step);
     EXPECT_TRUE(widgetIn(*screen, "beibaoPageView").isTouchable());
