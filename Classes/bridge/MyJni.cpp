@@ -127,9 +127,9 @@ void MyJni::feskCharge(int serverId, int money, int uin) {
 }
 
 void MyJni::Shaketree() {
-    if (!shakeReceiver_ || !shakeReceiver_->getWaitingForShake()) return;
+    if (!shakeReceiver_ || !shakeReceiver_->getAwaitingShake()) return;
     shakeReceiver_->isShake();
-    if (shakeReceiver_) shakeReceiver_->setWaitingForShake(false);
+    if (shakeReceiver_) shakeReceiver_->setAwaitingShake(false);
 }
 
 void MyJni::sendCode(int code) {

@@ -21,7 +21,7 @@ protected:
 /// A screen that shaking the phone works on. Destroying it withdraws it from the bridge.
 class ShakeReceiver {
     /// Only while this is set does a shake arrive; each shake clears it.
-    PROPERTY(bool, WaitingForShake);
+    PROPERTY(bool, AwaitingShake);
 
 public:
     virtual void isShake() = 0;

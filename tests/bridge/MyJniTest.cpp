@@ -77,7 +77,7 @@ TEST_F(Bridge, AShakeReachesOnlyAWaitingScreenAndOnlyOnce) {
     former.reset();
     shake();
     EXPECT_EQ(tree.shakes, 0);
-    tree.setWaitingForShake(true);
+    tree.setAwaitingShake(true);
     shake();
     shake();
     EXPECT_EQ(tree.shakes, 1);

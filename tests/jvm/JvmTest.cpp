@@ -60,7 +60,7 @@ TEST(Jvm, CallsPassBothWays) {
     EXPECT_EQ(heard(), "1/30/777;paste 5;1234e;6 [5c71, 1f600, fffd];abcde;");
 
     Tree tree;
-    tree.setWaitingForShake(true);
+    tree.setAwaitingShake(true);
     bridge.init(&tree);
     bridge.ShakeStart();
     EXPECT_EQ(heard(), "vibrate;");

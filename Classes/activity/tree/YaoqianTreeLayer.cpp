@@ -82,7 +82,7 @@ void YaoqianTreeLayer::askToShake() {
         return commitShake(request(ServerMessageSender::sendYaoQianShu));
     }
     setShakeButton(kFirstShakePicture, true);
-    setWaitingForShake(false);
+    setAwaitingShake(false);
     if (usedToday_ == kShakesPerDay) {
         toast(Text::NoShakesLeft);
     } else if (player().getYuanbao() < kShakePrices[usedToday_]) {
@@ -100,7 +100,7 @@ void YaoqianTreeLayer::ShowTips(int price) {
 
 void YaoqianTreeLayer::commitShake(Request& sent) {
     lastGold_ = 0;
-    setWaitingForShake(true);
+    setAwaitingShake(true);
     Panel* overlay = getSceneLayout()->add(Panel::create(kScreenSize), {}, kStartOverlayZ);
     overlay->setName(kStartOverlay);
     overlay->setFill(colors::kBlack.withAlpha(kStartOverlayOpacity));
@@ -110,7 +110,7 @@ void YaoqianTreeLayer::commitShake(Request& sent) {
     sent.apply<YaoQianShuItem>(creditShake).then<YaoQianShuItem>([this](auto& shake) {
         usedToday_ = std::clamp(shake.getTimes(), 0, kShakesPerDay);
         lastGold_ = shake.getGetGold();
-        const bool treeHasSettled = !getWaitingForShake() && !treeArmature_->isPlaying();
+        const bool treeHasSettled = !getAwaitingShake() && !treeArmature_->isPlaying();
         if (treeHasSettled) showGoldWon();
     });
 }
