@@ -51,8 +51,9 @@ Driver::Driver(const desktop::SessionOptions& options, uint32_t seed, bool watch
         covered_.insert("layout " + static_cast<Node*>(layout)->getName());
     }));
     observers_.push_back(center.observe(SocketConnect::kRequestNotice, [this](Ref* message) {
-        covered_.insert(
-            fmt::format("sent {}", static_cast<int>(static_cast<SmartMessageData*>(message)->getAction())));
+        const int action = static_cast<int>(static_cast<SmartMessageData*>(message)->getAction());
+        covered_.insert(fmt::format("sent {}", action));
+        sent_.push_back(action);
         syncServerClock();
         replyDue_ = true;
     }));

@@ -41,6 +41,9 @@ public:
     /// Whether frames wait for the replies to what has been sent, which makes a run repeat exactly.
     void setAwaitsReplies(bool awaits) { awaitsReplies_ = awaits; }
     desktop::Session& session() { return session_; }
+    /// The actions of the requests sent since the last `forgetSent`, in order.
+    const std::vector<int>& sent() const { return sent_; }
+    void forgetSent() { sent_.clear(); }
     /// Appends the layouts read and the messages exchanged to a file.
     void writeCoverage(const std::string& file) const;
 
@@ -57,6 +60,7 @@ private:
     bool replyDue_ = false;
     std::vector<std::string> faults_;
     std::set<std::string> covered_;
+    std::vector<int> sent_;
     std::vector<Subscription> observers_;
     std::chrono::steady_clock::time_point lastShown_;
 };

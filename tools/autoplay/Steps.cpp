@@ -201,6 +201,45 @@ void open(Driver& driver, Step& step) {
     driver.frame();
 }
 
+/// `sent ID` waits until a request of that action has gone since `sent forget`; `sent not ID` fails if one
+/// has.
+void sent(Driver& driver, Step& step) {
+    if (step.rest == "forget") return driver.forgetSent();
+    const bool refuted = step.rest.starts_with("not ");
+    if (refuted) step.takeWord();
+    const int action = static_cast<int>(step.takeNumber());
+    const auto hasGone = [&] {
+        const auto& sent = driver.sent();
+        return std::find(sent.begin(), sent.end(), action) != sent.end();
+    };
+    if (refuted) {
+        driver.frame();
+        if (hasGone()) throw Failure(fmt::format("request {} has been sent", action));
+        return;
+    }
+    driver.until(kShortWait,
+                 [&] { return unless(hasGone(), fmt::format("request {} has not been sent", action)); });
+}
+
+/// Fails if a condition holds now: with `wait`, it shows that something has not happened too soon.
+void refute(Driver& driver, Step& step) {
+    const std::string condition = step.rest;
+    const auto whyNot = takeCondition(step);
+    driver.frame();
+    if (whyNot().empty()) throw Failure("already: " + condition);
+}
+
+/// Waits for a condition, but no longer than the given game time.
+void within(Driver& driver, Step& step) {
+    const float seconds = step.takeNumber();
+    const auto whyNot = takeCondition(step);
+    const float frames = seconds / Driver::kFrame;
+    for (long frame = 0; !whyNot().empty(); ++frame) {
+        if (frame > frames) throw Failure(fmt::format("after {} s: {}", seconds, whyNot()));
+        driver.frame();
+    }
+}
+
 void audit(Driver& driver, Step&) {
     driver.until(kShortWait, [&] {
         if (Requests::instance().pendingCount() > 0) return std::string("a request is unanswered");
@@ -282,6 +321,9 @@ void perform(Driver& driver, Step step) {
         {"background", background},
         {"shot", shot},
         {"stats", stats},
+        {"sent", sent},
+        {"not", refute},
+        {"within", within},
         {"type", [](Driver&, Step& s) { focusedField().insert(s.rest); }},
         {"wait", [](Driver& d, Step& s) { d.wait(s.takeNumber()); }},
         {"skip", [](Driver& d, Step& s) { d.skipTime(static_cast<int64_t>(s.takeNumber())); }},
