@@ -45,7 +45,7 @@ void members(Is<Account> auto& record, auto visit) {
     MEMBER(gold), MEMBER(yuanbao), MEMBER(prestige), MEMBER(prestigeCoins), MEMBER(stamina);
     MEMBER(vipLevel), MEMBER(paid), MEMBER(stars), MEMBER(tasks), MEMBER(guides), MEMBER(mails);
     MEMBER(friends), MEMBER(applicants), MEMBER(store);
-    MEMBER(triesToday), MEMBER(staminaBoughtToday), MEMBER(daily);
+    MEMBER(triesToday), MEMBER(staminaBoughtToday), MEMBER(waitsForSignIn), MEMBER(daily);
 }
 
 void members(Is<SharedState> auto& record, auto visit) {

@@ -177,7 +177,7 @@ void World::keepCalendar() {
     }
     shared_.day = today;
     shared_.daily = {};
-    for (const auto& [userId, account] : accounts_) edit(userId).startNewDay();
+    for (const auto& [userId, account] : accounts_) edit(userId).startNewDay(isOnline(userId));
 }
 
 void broadcast(Broadcast kind, const std::string& nickname, int goodsId) {
