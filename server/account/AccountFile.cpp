@@ -52,6 +52,10 @@ void members(Is<SharedState> auto& record, auto visit) {
     MEMBER(day), MEMBER(store), MEMBER(daily);
 }
 
+void members(Is<Journal> auto& record, auto visit) {
+    MEMBER(accounts), MEMBER(removed), MEMBER(shared);
+}
+
 #undef MEMBER
 
 template <class T>
@@ -172,12 +176,20 @@ std::string toJson(const SharedState& state) {
     return written(state);
 }
 
+std::string toJson(const Journal& journal) {
+    return written(journal);
+}
+
 Account readAccount(const std::string& file) {
     return read<Account>(file);
 }
 
 SharedState readSharedState(const std::string& file) {
     return read<SharedState>(file);
+}
+
+Journal readJournal(const std::string& file) {
+    return read<Journal>(file);
 }
 
 }  // namespace server
