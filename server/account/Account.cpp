@@ -64,10 +64,16 @@ OwnedItem Account::takeFromBag(const std::string& key) {
     return item;
 }
 
-void Account::startNewDay() {
+void Account::startNewDay(bool signedIn) {
+    daily = {};
+    waitsForSignIn = true;
+    if (!signedIn) catchUpWithDay();
+}
+
+void Account::catchUpWithDay() {
+    if (!std::exchange(waitsForSignIn, false)) return;
     triesToday.clear();
     staminaBoughtToday = 0;
-    daily = {};
 }
 
 std::string stackKey(int itemId) {

@@ -102,7 +102,10 @@ struct Account {
     /// A key that this account has never used.
     std::string newKey() { return "k" + std::to_string(++lastKey); }
 
-    void startNewDay();
+    /// Empties the daily members at midnight. The counts that the sign-in reply gave a signed-in client wait.
+    void startNewDay(bool signedIn);
+    /// At a sign-in: starts those counts anew if they have waited for it.
+    void catchUpWithDay();
     bool operator==(const Account&) const = default;
 
     int id = 0;
@@ -137,9 +140,14 @@ struct Account {
     std::set<int> friends, applicants;
     Store store;
 
-    // Emptied at midnight.
+    // The sign-in reply gives these, and the client keeps them until it signs in again. So a player who is
+    // signed in at midnight has them start anew at the next sign-in, and until then both sides agree.
     std::map<int, int> triesToday;
     int staminaBoughtToday = 0;
+    /// The date has changed since the player signed in.
+    bool waitsForSignIn = false;
+
+    /// Emptied at midnight: each screen asks for what it shows.
     Store daily;
 };
 

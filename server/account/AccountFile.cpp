@@ -45,11 +45,15 @@ void members(Is<Account> auto& record, auto visit) {
     MEMBER(gold), MEMBER(yuanbao), MEMBER(prestige), MEMBER(prestigeCoins), MEMBER(stamina);
     MEMBER(vipLevel), MEMBER(paid), MEMBER(stars), MEMBER(tasks), MEMBER(guides), MEMBER(mails);
     MEMBER(friends), MEMBER(applicants), MEMBER(store);
-    MEMBER(triesToday), MEMBER(staminaBoughtToday), MEMBER(daily);
+    MEMBER(triesToday), MEMBER(staminaBoughtToday), MEMBER(waitsForSignIn), MEMBER(daily);
 }
 
 void members(Is<SharedState> auto& record, auto visit) {
     MEMBER(day), MEMBER(store), MEMBER(daily);
+}
+
+void members(Is<Journal> auto& record, auto visit) {
+    MEMBER(accounts), MEMBER(removed), MEMBER(shared);
 }
 
 #undef MEMBER
@@ -172,12 +176,20 @@ std::string toJson(const SharedState& state) {
     return written(state);
 }
 
+std::string toJson(const Journal& journal) {
+    return written(journal);
+}
+
 Account readAccount(const std::string& file) {
     return read<Account>(file);
 }
 
 SharedState readSharedState(const std::string& file) {
     return read<SharedState>(file);
+}
+
+Journal readJournal(const std::string& file) {
+    return read<Journal>(file);
 }
 
 }  // namespace server

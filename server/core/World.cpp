@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <ctime>
+#include <regex>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
-#include "server/account/AccountFile.h"
 #include "server/account/Population.h"
 #include "server/core/Routes.h"
 
@@ -18,14 +19,16 @@ namespace {
 
 constexpr const char* kAccountsFolder = "accounts";
 constexpr const char* kSharedFile = "shared.json";
+constexpr const char* kJournalFile = "journal.json";
 /// The ids below belong to the computer-run players.
 constexpr int kFirstUserId = 1001;
 
 World* current = nullptr;
 
-void save(const fs::path& file, const std::string& json) {
-    if (!engine::files::writeAtomically(file, json))
-        throw std::runtime_error("cannot write " + file.string());
+/// A file that a kill kept from replacing one of ours, whose name it bears with six characters more.
+bool isDraft(const fs::directory_entry& file) {
+    static const std::regex kDraft(R"((\d+|shared|journal)\.json\.[0-9A-Za-z]{6})");
+    return file.is_regular_file() && std::regex_match(file.path().filename().string(), kDraft);
 }
 
 const Account* findBy(const std::map<int, Account>& accounts, std::string Account::*field,
@@ -63,6 +66,11 @@ World::World(fs::path folder, uint32_t seed) : folder_(fs::absolute(folder)), ra
     // A computer-run player has a file only once something has happened to it.
     for (Account& account : computerPlayers()) accounts_[account.id] = std::move(account);
     fs::create_directories(folder_ / kAccountsFolder);
+    if (fs::exists(folder_ / kJournalFile)) {
+        apply(readJournal(folder_ / kJournalFile));
+        fs::remove(folder_ / kJournalFile);
+    }
+    removeDrafts();
     for (const auto& file : fs::directory_iterator(folder_ / kAccountsFolder)) {
         if (file.path().extension() != ".json") continue;
         Account account = readAccount(file.path());
@@ -125,6 +133,7 @@ bool World::isQueued(int userId, Msg id) const {
 std::deque<World::Push> World::transact(const std::function<void()>& change) {
     before_.clear();
     saved_.clear();
+    sharedSaved_ = false;
     outbox_.clear();
     sharedBefore_ = shared_;
     try {
@@ -142,13 +151,22 @@ fs::path World::fileOf(int userId) const {
     return folder_ / kAccountsFolder / fmt::format("{}.json", userId);
 }
 
-void World::saveChanges() {
-    for (const auto& [userId, before] : before_) {
-        if (before == accounts_.at(userId)) continue;
-        save(fileOf(userId), toJson(accounts_.at(userId)));
-        saved_.push_back(userId);
+void World::removeDrafts() const {
+    for (const fs::path& folder : {folder_, folder_ / kAccountsFolder}) {
+        for (const auto& file : fs::directory_iterator(folder)) {
+            if (isDraft(file)) fs::remove(file.path());
+        }
     }
-    if (shared_ != sharedBefore_) save(folder_ / kSharedFile, toJson(shared_));
+}
+
+void World::saveChanges() {
+    Journal changes;
+    for (const auto& [userId, before] : before_) {
+        const Account& account = accounts_.at(userId);
+        if (before != account) changes.accounts[userId] = toJson(account);
+    }
+    if (shared_ != sharedBefore_) changes.shared = toJson(shared_);
+    write(changes);
 }
 
 void World::undoChanges() {
@@ -160,12 +178,54 @@ void World::undoChanges() {
         }
     }
     shared_ = sharedBefore_;
+    // The files that the transaction has replaced go back to what they were, all at once.
+    Journal undo;
     for (const int userId : saved_) {
         if (const Account* account = find(userId)) {
-            save(fileOf(userId), toJson(*account));
+            undo.accounts[userId] = toJson(*account);
         } else {
-            fs::remove(fileOf(userId));
+            undo.removed.push_back(userId);
         }
+    }
+    if (sharedSaved_) undo.shared = toJson(shared_);
+    write(undo);
+}
+
+void World::write(const Journal& journal) {
+    // A journal that an interrupted transaction left must give way to this one's, however short.
+    const bool isJournalled = journal.size() > 1 || hasJournal_;
+    if (isJournalled) {
+        const std::string text = toJson(journal);
+        replace(folder_ / kJournalFile, &text);
+        hasJournal_ = true;
+    }
+    apply(journal);
+    if (isJournalled) replace(folder_ / kJournalFile, nullptr);
+    hasJournal_ = false;
+    if (journal.size() > 0) killCountdown_.reset();
+}
+
+void World::apply(const Journal& journal) {
+    for (const auto& [userId, text] : journal.accounts) {
+        replace(fileOf(userId), &text);
+        saved_.push_back(userId);
+    }
+    for (const int userId : journal.removed) {
+        replace(fileOf(userId), nullptr);
+        saved_.push_back(userId);
+    }
+    if (!journal.shared.empty()) {
+        replace(folder_ / kSharedFile, &journal.shared);
+        sharedSaved_ = true;
+    }
+}
+
+void World::replace(const fs::path& file, const std::string* text) {
+    if (killCountdown_ && (*killCountdown_)-- == 0) std::raise(SIGKILL);
+    if (!text) {
+        fs::remove(file);
+    } else if (!engine::files::writeAtomically(file, *text)) {
+        throw std::runtime_error("cannot write " + file.string());
     }
 }
 
@@ -177,7 +237,7 @@ void World::keepCalendar() {
     }
     shared_.day = today;
     shared_.daily = {};
-    for (const auto& [userId, account] : accounts_) edit(userId).startNewDay();
+    for (const auto& [userId, account] : accounts_) edit(userId).startNewDay(isOnline(userId));
 }
 
 void broadcast(Broadcast kind, const std::string& nickname, int goodsId) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "server/account/Account.h"
+#include "server/account/AccountFile.h"
 #include "server/core/Random.h"
 #include "server/core/Wire.h"
 
@@ -31,7 +32,8 @@ public:
         Message message;
     };
 
-    /// Reads the accounts of a data folder; throws when one of its files is damaged.
+    /// Reads the accounts of a data folder, after finishing the transaction that a kill interrupted and
+    /// removing the drafts that it left; throws when one of its files is damaged.
     World(std::filesystem::path folder, uint32_t seed);
     ~World();
 
@@ -72,18 +74,32 @@ public:
     /// Empties the daily stores if the date has changed.
     void keepCalendar();
 
+    /// For tests: the next transaction that saves ends the program, as a kill would, once it has replaced or
+    /// removed so many files.
+    void killAfterWrites(int count) { killCountdown_ = count; }
+
 private:
     std::filesystem::path fileOf(int userId) const;
+    void removeDrafts() const;
     void saveChanges();
     void undoChanges();
+    /// Replaces the files all at once for a kill: when it names more than one, the journal goes first.
+    void write(const Journal& journal);
+    void apply(const Journal& journal);
+    /// Removes the file when there is no text.
+    void replace(const std::filesystem::path& file, const std::string* text);
 
     std::filesystem::path folder_;
     std::map<int, Account> accounts_;
     SharedState shared_, sharedBefore_;
     /// The accounts that the running transaction has opened, as they were; nothing for a new one.
     std::map<int, std::optional<Account>> before_;
-    /// Those of them that it has already written.
+    /// The files that the running transaction has replaced or removed.
     std::vector<int> saved_;
+    bool sharedSaved_ = false;
+    /// Whether the journal is on disk.
+    bool hasJournal_ = false;
+    std::optional<int> killCountdown_;
     std::deque<Push> outbox_;
     std::set<int> online_;
     Random random_;

@@ -131,9 +131,15 @@ std::string prepare(const Query& query) {
     return "ok";
 }
 
+std::string killAfterWrites(const Query& query) {
+    world().killAfterWrites(query.number("after", 0, kMost));
+    return "ok";
+}
+
 const Feature kFeature([](Routes& routes) {
     routes.control("account", audit);
     routes.control("set", prepare);
+    routes.control("kill", killAfterWrites);
 });
 
 }  // namespace

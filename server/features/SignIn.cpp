@@ -45,6 +45,7 @@ void addMissions(Message& reply, const Account& account) {
 
 void admit(Request& request, Account& account) {
     if (world().isOnline(account.id)) announce(account, Event::SignedOut);
+    account.catchUpWithDay();
     announce(account, Event::SignedIn);
     request.signIn(account);
 

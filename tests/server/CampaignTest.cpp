@@ -6,6 +6,8 @@
 namespace tarno {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int kFirst = 11, kSecond = 12, kStaged = 26, kElite = 1011;
 
 class Campaign : public ServerTest {
@@ -71,6 +73,12 @@ TEST_F(Campaign, SweepsCostStaminaAndEliteTries) {
     EXPECT_EQ(client->statusOf(Msg::CampaignBattle, {kElite}), ErrorCode::NoTriesLeft);
     EXPECT_EQ(client->statusOf(Msg::Sweep, {kFirst, 1}), ErrorCode::NotEnoughStamina);
     expectAgreement();
+
+    // The client learns the tries at sign-in only, so they return at the first one after midnight.
+    advance(24h);
+    EXPECT_EQ(client->statusOf(Msg::CampaignBattle, {kElite}), ErrorCode::NoTriesLeft);
+    EXPECT_EQ(signIn("new", "stamina=30").getMissionTiaozhanNumDic().at(kElite), 0);
+    credit(*client->ask<SaoDangRecieveInfo>(Msg::Sweep, {kElite, 3})->getDropInfo());
 }
 
 }  // namespace

@@ -127,8 +127,26 @@ TEST_F(ServerHub, ARefusedPurchaseDoesNotUseUpTheAllowance) {
     const auto bought = client->ask<buyTiLiReceiveInfo>(Msg::BuyStamina);
     EXPECT_EQ(std::pair(bought->getYuanbao(), bought->getTiLi()), std::pair(30, 300));
     EXPECT_EQ(client->statusOf(Msg::BuyStamina), ErrorCode::NoTriesLeft);
+}
+
+TEST_F(ServerHub, TheDaysPurchasesStartAnewAtTheFirstSignInAfterMidnight) {
+    const auto buy = [this] {
+        const auto bought = client->ask<buyTiLiReceiveInfo>(Msg::BuyStamina);
+        user().tiliChange(bought->getTiLi() - user().getUserInfo()->getTili());
+        user().yuanbaoChange(bought->getYuanbao() - user().getUserInfo()->getYuanbao());
+        userVipPrivilateInfo& vip = *user().getUserInfo()->getVipInfo();
+        vip.setBuyTiLiNum(vip.getBuyTiLiNum() - 1);
+        return vip.getBuyTiLiNum();
+    };
+    signIn("buyer", "nickname=Buyer&yuanbao=100");
+    EXPECT_EQ(buy(), 0);
+    // The client learns the allowance at sign-in only, so until the next one the server keeps it too.
     advance(24h);
-    client->ask(Msg::BuyStamina);
+    EXPECT_EQ(client->statusOf(Msg::BuyStamina), ErrorCode::NoTriesLeft);
+    expectAgreement();
+    EXPECT_EQ(signIn("buyer").getVipInfo()->getBuyTiLiNum(), 1);
+    EXPECT_EQ(buy(), 0);
+    expectAgreement();
 }
 
 TEST_F(ServerHub, TheBanquetFeedsOnceASittingAndCountsForTheDay) {

@@ -2,6 +2,7 @@
 
 #include "message/ChatMessages.h"
 #include "message/FriendMessages.h"
+#include "message/MailMessages.h"
 #include "message/RankingMessages.h"
 #include "tests/server/Fixture.h"
 #include "user/UserInfoUtils.h"
@@ -9,6 +10,7 @@
 namespace tarno {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using ServerSocial = ServerTest;
 
@@ -38,6 +40,64 @@ TEST_F(ServerSocial, FriendshipNeedsBothSidesAndEndsForBoth) {
     restart(SIGKILL);
     EXPECT_EQ(friendCount(*join("an")), 1);
     join("bo")->ask(Msg::DeleteFriend, {an});
+    EXPECT_EQ(friendCount(*join("an")), 0);
+}
+
+int mailCount(TestClient& player, int kind) {
+    const auto box = player.ask<mailInfo>(Msg::MailList)->getItemArr();
+    return static_cast<int>(std::count_if(box.begin(), box.end(),
+                                          [kind](const auto& mail) { return mail->getMailId() == kind; }));
+}
+
+TEST_F(ServerSocial, AnAcceptedRequestLandsInBothAccountsOrInNeitherWheneverAKillComes) {
+    constexpr int kAccepted = 11;
+    const int bo = signIn("bo", "nickname=Bo").getUserId();
+    const int an = signIn("an", "nickname=An").getUserId();
+    client->ask(Msg::AddFriend, {bo});
+    int landed = 0;
+    for (int writes = 0;; ++writes) {
+        SCOPED_TRACE(writes);
+        auto asked = join("bo");
+        control(fmt::format("kill?after={}", writes));
+        asked->send(Msg::AcceptFriend, {an});
+        const bool answered = asked->receive() != nullptr;
+        restart(SIGKILL);
+
+        const auto asker = join("an");
+        asked = join("bo");
+        const int friends = friendCount(*asker);
+        EXPECT_EQ(friendCount(*asked), friends);
+        EXPECT_EQ(
+            asked->ask<GetFriendApplyListReceiveInfo>(Msg::FriendRequests)->getListPage()->getTotalNum(),
+            1 - friends);
+        EXPECT_EQ(mailCount(*asker, kAccepted), landed + friends);
+        if (answered) {
+            EXPECT_EQ(friends, 1);
+            EXPECT_GT(writes, 2) << "the journal and both accounts";
+            break;
+        }
+        if (friends == 1) {
+            ++landed;
+            asked->ask(Msg::DeleteFriend, {an});
+            asker->ask(Msg::AddFriend, {bo});
+        }
+    }
+}
+
+TEST_F(ServerSocial, AnAcceptanceThatCannotBeSavedLandsInNeither) {
+    const int bo = signIn("bo", "nickname=Bo").getUserId();
+    const int an = signIn("an", "nickname=An").getUserId();
+    client->ask(Msg::AddFriend, {bo});
+    // The asked player's file is written first, and the asker's cannot be.
+    ASSERT_LT(bo, an);
+    const fs::path file = data.path() / fmt::format("accounts/{}.json", an), kept = file.string() + ".kept";
+    fs::rename(file, kept);
+    fs::create_directory(file);
+    EXPECT_EQ(join("bo")->statusOf(Msg::AcceptFriend, {an}), ErrorCode::NotAllowed);
+    fs::remove(file);
+    fs::rename(kept, file);
+    restart(SIGKILL);
+    EXPECT_EQ(friendCount(*join("bo")), 0);
     EXPECT_EQ(friendCount(*join("an")), 0);
 }
 
