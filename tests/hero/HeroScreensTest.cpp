@@ -4,15 +4,20 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollPanel.h"
 #include "guide/GuideUI.h"
+#include "hero/HeroViews.h"
 #include "hero/RenWuScene.h"
 #include "hero/bag/HeChengDialog.h"
 #include "hero/bag/ItemPopups.h"
 #include "hero/forge/QiangHua.h"
 #include "hero/formation/FormationScene.h"
 #include "hero/furnace/FurnaceDialogs.h"
+#include "hero/growth/SkillUpgradeDialog.h"
 #include "hero/growth/jingyandanLayer.h"
 #include "kit/Screen.h"
 #include "message/AccountMessages.h"
+#include "message/Records.h"
+#include "net/MessageData.h"
+#include "net/SocketConnect.h"
 #include "res/ResSingleton.h"
 #include "tests/support/Stage.h"
 
@@ -21,6 +26,8 @@ using namespace tarno;
 
 constexpr int kIronSword = 211001;
 constexpr int kStrawHat = 211002;
+constexpr int kBlueSpear = 213001;
+constexpr int kDemonMirror = 511003;
 
 class HeroScreens : public support::Stage {
 protected:
@@ -61,6 +68,29 @@ protected:
         run(0.1f);
     }
     static Vec2 centre(std::string_view path) { return widgetIn(scene(), path).getWorldBox().center(); }
+
+    /// The requests that an action sends.
+    static std::vector<int> sentBy(const std::function<void()>& action) {
+        std::vector<int> sent;
+        const Subscription watch =
+            NotificationCenter::instance().observe(SocketConnect::kRequestNotice, [&](Ref* message) {
+                sent.push_back(static_cast<int>(static_cast<SmartMessageData*>(message)->getAction()));
+            });
+        action();
+        return sent;
+    }
+    static std::vector<int> sentOnly(Msg id, bool sent) {
+        return sent ? std::vector{static_cast<int>(id)} : std::vector<int>{};
+    }
+    static void showPopup(Node* popup) {
+        scene().removeAllChildren();
+        scene().addChild(popup);
+        run(0.3f);
+    }
+    static std::string notice() {
+        Widget* text = findWidget(scene(), "contentLabel");
+        return text ? text->getText() : "";
+    }
 };
 
 TEST_F(HeroScreens, AFullBagAndSixtyHeroesScrollWithoutReadingOrDecodingAgain) {
@@ -130,9 +160,7 @@ TEST_F(HeroScreens, TheForgeOpensOnTheMeantHeroAndSendsNothingAtTheHighestLevel)
     show(QiangHua::scene(QiangHua::From::Heroes, QiangHua::Tab::Hero, *hero, sword->getKey()));
     EXPECT_EQ(shownText("pieceName"), "Iron Sword");
 
-    const size_t pending = Requests::instance().pendingCount();
-    tap(centre("qianghua_btn"));
-    EXPECT_EQ(Requests::instance().pendingCount(), pending);
+    EXPECT_EQ(sentBy([] { tapOn("qianghua_btn"); }), std::vector<int>{});
 }
 
 TEST_F(HeroScreens, NothingIsComposedWithoutARecipeOrEatenWithoutExperience) {
@@ -192,6 +220,85 @@ TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
             if (button->isVisible()) shown.push_back(button->getPositionX());
         }
         EXPECT_EQ(shown, places) << heroes << " heroes";
+    }
+}
+
+TEST_F(HeroScreens, GearGoesOnFromItsWearLevelOfTheHeroWhateverTheRolesLevel) {
+    recruit(1);
+    role().level = 60;
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    for (const int id : {kBlueSpear, kDemonMirror}) {
+        const int wearLevel = itemRow(id).getWearNeedGrade();
+        for (const int level : {wearLevel - 1, wearLevel}) {
+            hero.level = level;
+            Item* piece = give(id);
+            showPopup(id == kDemonMirror
+                          ? static_cast<ItemPopup*>(fabaoDetailDlg::create(piece, &hero, false, true))
+                          : ItemDetailDialog::create(piece, &hero, false, true));
+            const bool refused = level < wearLevel;
+            EXPECT_EQ(sentBy([] { tapOn("zhuangbeiButton"); }), sentOnly(Msg::Equip, !refused))
+                << id << " at " << level;
+            EXPECT_EQ(std::ranges::count(toasts(), textOf(Text::LevelTooLowToWear)), refused);
+        }
+    }
+}
+
+TEST_F(HeroScreens, AnArtifactUnsealsFromLevelTenForFiftyStonesAndTenThousandGoldPaidInFull) {
+    auto& mirror = static_cast<FaBaoItem&>(*give(kDemonMirror));
+    for (const auto& [level, isReady] : {std::pair(9, false), {10, true}}) {
+        mirror.setValue(level);
+        showPopup(fabaoDetailDlg::create(&mirror, &role(), false, true));
+        EXPECT_EQ(widgetIn(scene(), "jiefeng_btn").isTouchable(), isReady) << "at level " << level;
+    }
+    for (const auto& [gold, stones, refusal] : {std::tuple(9999, 50, textOf(Text::NotEnoughGold)),
+                                                {9999, 0, textOf(Text::NotEnoughGold)},
+                                                {10000, 49, textOf(Text::NotEnoughStones)},
+                                                {10000, 50, std::string()}}) {
+        player().setGold(gold);
+        userManager().setNormalItemNum(Item::SpiritStone, 0);
+        if (stones > 0) give(Item::SpiritStone, stones);
+        showPopup(fabaoDetailDlg::create(&mirror, &role(), false, true));
+        tapOn("jiefeng_btn");
+        EXPECT_EQ(shownText("shenglingshiNum"), "50");
+        EXPECT_EQ(shownText("jinbi_Num"), "10000");
+        EXPECT_EQ(sentBy([] { tapOn("okButton"); }), sentOnly(Msg::UnsealArtifact, refusal.empty()))
+            << gold << " gold, " << stones;
+        EXPECT_EQ(notice(), refusal) << gold << " gold, " << stones << " stones";
+    }
+    mirror.setIsJieFeng(true);
+    showPopup(fabaoDetailDlg::create(&mirror, &role(), false, true));
+    EXPECT_TRUE(widgetIn(scene(), "tag_yijiefeng").isVisible());
+    EXPECT_FALSE(widgetIn(scene(), "jiefeng_btn").isVisible());
+}
+
+TEST_F(HeroScreens, ASkillRisesOnlyFromTheHerosNeededLevel) {
+    const SkillConfig* first = ConfigUtils::getSkillConfigById(role().getSkillId());
+    role().setSkillId(ConfigUtils::getSkillConfigById(first->getLevUpId())->getLevUpId());
+    const SkillLevUpConfig& cost = *tables().getAllSkillLevUpConfig().get(3);
+    give(cost.getUpgradePropUse()->getItemId(), cost.getUpgradePropUse()->getNum());
+    for (const int level : {cost.getNeedHeroGrade() - 1, cost.getNeedHeroGrade()}) {
+        role().level = level;
+        showPopup(SkillUpgradeDialog::create(&role()));
+        const bool isAllowed = level >= cost.getNeedHeroGrade();
+        EXPECT_EQ(widgetIn(scene(), "skillUpdateButton").isTouchable(), isAllowed) << "at " << level;
+        EXPECT_EQ(sentBy([] { tapOn("skillUpdateButton"); }), sentOnly(Msg::UpgradeSkill, isAllowed))
+            << "at " << level;
+    }
+}
+
+TEST_F(HeroScreens, ACompositionTakesWholeRecipesAndWithoutOneAsksForNothing) {
+    // Four white souls make a green one.
+    for (const auto& [held, shown, makeable] : {std::tuple(3, "3/4", 0), {7, "7/4", 1}, {8, "8/4", 2}}) {
+        userManager().setNormalItemNum(Item::WhiteSoul, 0);
+        give(Item::WhiteSoul, held);
+        showPopup(HeChengDialog::create(Item::WhiteSoul, true));
+        const Widget& before = widgetIn(scene(), "preItemPanel/itemNumLabel");
+        EXPECT_EQ(before.getText(), shown);
+        EXPECT_EQ(before.getColor(), makeable > 0 ? colors::kWhite : colors::kRed) << held;
+        const std::string count = shownText("nextItemPanel/itemNumLabel");
+        EXPECT_EQ(count.substr(count.find_last_not_of("0123456789") + 1), std::to_string(makeable));
+        EXPECT_EQ(sentBy([] { tapOn("hechengButton"); }), sentOnly(Msg::Compose, makeable > 0)) << held;
+        EXPECT_EQ(notice(), makeable > 0 ? "" : textOf(Text::NotEnoughMaterials)) << held;
     }
 }
 
