@@ -302,6 +302,74 @@ TEST_F(HeroScreens, ACompositionTakesWholeRecipesAndWithoutOneAsksForNothing) {
     }
 }
 
+TEST_F(HeroScreens, AStationOpensAtItsLevelAndAMoveOfThreeIsStillATap) {
+    recruit(1);
+    // The third station shows the fourth position, which opens at level 10.
+    const auto station = [] { return widgetIn(scene(), "teamHeroPanel").getChildren()[2]; };
+    const auto listHero = [] { return widgetIn(scene(), "showHeroPanel").getChildren()[1]; };
+    for (const int level : {9, 10}) {
+        role().level = level;
+        player().setUserPos({{1, HeroInfo::kRoleId}});
+        show(FormationScene::scene());
+        EXPECT_EQ(widgetIn(*station(), "kaiqiBgIamgeView").isVisible(), level < 10);
+        const Vec2 from = widgetIn(*listHero(), "roleImageView").getWorldBox().center();
+        const Vec2 to = widgetIn(scene(), "teamDragPanel").getChildren()[2]->getWorldBox().center();
+        EXPECT_EQ(sentBy([&] { drag(from, to); }), sentOnly(Msg::EditFormation, level >= 10)) << level;
+    }
+    for (const auto& [way, isTap] : {std::pair(3, true), {4, false}}) {
+        show(FormationScene::scene());
+        const Vec2 from = widgetIn(*listHero(), "roleImageView").getWorldBox().center();
+        EXPECT_EQ(sentBy([&] {
+                      drag(from, from + Vec2{0, static_cast<float>(way)}, 1);
+                  }),
+                  sentOnly(Msg::EditFormation, isTap))
+            << "a move of " << way;
+    }
+}
+
+TEST_F(HeroScreens, TheBoostTicksOnlyForAPieceAndThenMakesItCertain) {
+    userManager().addWeaponForHero(&role(), give(kIronSword));
+    show(QiangHua::scene(QiangHua::From::Hub, QiangHua::Tab::Hero, 0, QiangHua::kNoItem));
+    auto& boost = widgetIn<CheckBox>(scene(), "CheckBox_qh");
+    tapOn("CheckBox_qh");
+    EXPECT_FALSE(boost.isSelected());
+    tapOn("wuqiPanel");
+    tapOn("CheckBox_qh");
+    EXPECT_TRUE(boost.isSelected());
+    EXPECT_EQ(shownText("success_Label"), formatText(Text::SuccessChance, HeroCosts::kCertain));
+    tapOn("beibao_btn");
+    EXPECT_FALSE(boost.isSelected()) << "nothing is chosen on the bag's tab";
+}
+
+TEST_F(HeroScreens, ThePickerOffersNeitherTheRoleNorTheHeroesInTheFormation) {
+    recruit(3);
+    player().setUserPos({{1, HeroInfo::kRoleId}, {2, 2}});
+    scene().addChild(heroSelect::create());
+    run(0.3f);
+    std::vector<std::string> offered;
+    for (Node* cell : widgetIn(scene(), "PageView_hero").findByName("Panel_hero")->getChildren()) {
+        if (const std::string name = widgetIn(*cell, "hero_name").getText(); !name.empty())
+            offered.push_back(name);
+    }
+    EXPECT_THAT(offered, testing::UnorderedElementsAre(player().getUserHeros().get(1)->getName(),
+                                                       player().getUserHeros().get(3)->getName()));
+}
+
+TEST_F(HeroScreens, PillsRaiseAHeroNoHigherThanTheRole) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    give(Item::SmallPill, 5);
+    for (const auto& [level, isBelow] : {std::pair(20, false), {10, true}}) {
+        hero.level = level;
+        hero.setExp(0);
+        showPopup(
+            jingyandanLayer::create(userManager().getItemByKey(player().getUserItem().back()->getKey())));
+        EXPECT_EQ(sentBy([] { tapOn("panel_txclick"); }), sentOnly(Msg::FeedExpPills, isBelow))
+            << "at level " << level;
+        EXPECT_EQ(std::ranges::count(toasts(), textOf(Text::HeroLevelCapped)), !isBelow) << level;
+    }
+}
+
 TEST(BagPrices, SumTheRunOfSlots) {
     for (const auto& [from, to, gold, yuanbao] :
          {std::array{20, 21, 2000, 0}, {20, 25, 30000, 0}, {40, 45, 230000, 4}, {45, 46, 52000, 6}}) {
