@@ -11,6 +11,7 @@
 #include "hero/forge/QiangHua.h"
 #include "hero/formation/FormationScene.h"
 #include "hero/furnace/FurnaceDialogs.h"
+#include "hero/furnace/LianHua.h"
 #include "hero/growth/SkillUpgradeDialog.h"
 #include "hero/growth/jingyandanLayer.h"
 #include "kit/Screen.h"
@@ -355,18 +356,55 @@ TEST_F(HeroScreens, ThePickerOffersNeitherTheRoleNorTheHeroesInTheFormation) {
                                                        player().getUserHeros().get(3)->getName()));
 }
 
-TEST_F(HeroScreens, PillsRaiseAHeroNoHigherThanTheRole) {
+TEST_F(HeroScreens, PillsRaiseAHeroNoHigherThanTheRoleAndAHoldReportsThemOnce) {
     recruit(1);
     HeroInfo& hero = *player().getUserHeros().get(1);
-    give(Item::SmallPill, 5);
+    const RefPtr<Item> pills = give(Item::SmallPill, 20);
     for (const auto& [level, isBelow] : {std::pair(20, false), {10, true}}) {
         hero.level = level;
         hero.setExp(0);
-        showPopup(
-            jingyandanLayer::create(userManager().getItemByKey(player().getUserItem().back()->getKey())));
+        showPopup(jingyandanLayer::create(pills));
         EXPECT_EQ(sentBy([] { tapOn("panel_txclick"); }), sentOnly(Msg::FeedExpPills, isBelow))
             << "at level " << level;
         EXPECT_EQ(std::ranges::count(toasts(), textOf(Text::HeroLevelCapped)), !isBelow) << level;
+    }
+    run(1);
+    const std::vector<int> sent = sentBy([] {
+        const Vec2 portrait = centre("panel_txclick");
+        director().touchBegan(portrait);
+        run(1.1f);
+        director().touchEnded(portrait);
+    });
+    EXPECT_EQ(sent, sentOnly(Msg::FeedExpPills, true)) << "one report for the whole hold";
+}
+
+TEST_F(HeroScreens, TheHeroOnShowGrowsWithWhatThePillsAndTheSkillDialogGaveIt) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    show(RenWuScene::scene(&hero));
+    const auto answer = [](Msg id) {
+        ResponseResult* reply = ResponseResult::create();
+        reply->setAction(id);
+        reply->setResult(SuccessReceiveInfo::create());
+        userManager().receiveMsg(reply);
+        run(kFrame);
+    };
+    hero.level = 7;
+    answer(Msg::FeedExpPills);
+    EXPECT_EQ(shownText("heroLevelLabel"), "lv.7");
+    const SkillConfig& skill = *ConfigUtils::getSkillConfigById(hero.getSkillId());
+    hero.setSkillId(skill.getLevUpId());
+    answer(Msg::UpgradeSkill);
+    EXPECT_EQ(shownText("jinengPanel/la_lev"), std::to_string(skill.getLevel() + 1));
+}
+
+TEST_F(HeroScreens, TheShardsShowRedUntilAThousandAreEnoughForAFusion) {
+    for (const auto& [held, colour] : {std::pair(999, colors::kRed), {1000, colors::kGreen}}) {
+        userManager().setNormalItemNum(Item::ArtifactShard, 0);
+        give(Item::ArtifactShard, held);
+        show(LianHua::scene());
+        for (const char* label : {"Label_suipian_1", "Label_suipian_2"})
+            EXPECT_EQ(widgetIn(scene(), label).getColor(), colour) << label << " with " << held;
     }
 }
 
