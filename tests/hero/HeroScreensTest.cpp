@@ -8,6 +8,7 @@
 #include "hero/RenWuScene.h"
 #include "hero/bag/HeChengDialog.h"
 #include "hero/bag/ItemPopups.h"
+#include "hero/forge/ForgeView.h"
 #include "hero/forge/QiangHua.h"
 #include "hero/formation/FormationScene.h"
 #include "hero/furnace/FurnaceDialogs.h"
@@ -405,6 +406,25 @@ TEST_F(HeroScreens, TheShardsShowRedUntilAThousandAreEnoughForAFusion) {
         show(LianHua::scene());
         for (const char* label : {"Label_suipian_1", "Label_suipian_2"})
             EXPECT_EQ(widgetIn(scene(), label).getColor(), colour) << label << " with " << held;
+    }
+}
+
+TEST_F(HeroScreens, TheForgeShowsRedTheFirstOfTheCostsThatCannotBePaidAndSendsNothing) {
+    const RefPtr<Item> sword = give(kIronSword);
+    userManager().addWeaponForHero(&role(), sword);
+    const StrengthenCost cost(static_cast<EquipItem&>(*sword));
+    for (const auto& [gold, stones, coinColour, stoneColour] :
+         {std::tuple(cost.gold - 1, 0, colors::kRed, colors::kGreen),
+          {cost.gold, cost.stones - 1, colors::kGreen, colors::kRed},
+          {cost.gold, cost.stones, colors::kGreen, colors::kGreen}}) {
+        player().setGold(gold);
+        userManager().setNormalItemNum(Item::StrengthenStone, 0);
+        if (stones > 0) give(Item::StrengthenStone, stones);
+        show(QiangHua::scene(QiangHua::From::Heroes, QiangHua::Tab::Hero, role(), sword->getKey()));
+        EXPECT_EQ(widgetIn(scene(), "qh_coin_num").getColor(), coinColour) << gold << " gold, " << stones;
+        EXPECT_EQ(widgetIn(scene(), "qh_stone_num").getColor(), stoneColour) << gold << " gold, " << stones;
+        const bool canPay = coinColour == colors::kGreen && stoneColour == colors::kGreen;
+        EXPECT_EQ(sentBy([] { tapOn("qianghua_btn"); }), sentOnly(Msg::StrengthenOnce, canPay));
     }
 }
 
