@@ -225,7 +225,7 @@ TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
     }
 }
 
-TEST_F(HeroScreens, GearGoesOnFromItsWearLevelOfTheHeroWhateverTheRolesLevel) {
+TEST_F(HeroScreens, GearGoesOnFromTheHerosWearLevelWhateverTheRolesLevel) {
     recruit(1);
     role().level = 60;
     HeroInfo& hero = *player().getUserHeros().get(1);
