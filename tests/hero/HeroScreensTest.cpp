@@ -245,6 +245,25 @@ TEST_F(HeroScreens, GearGoesOnFromTheHerosWearLevelWhateverTheRolesLevel) {
     }
 }
 
+TEST_F(HeroScreens, AnItemsPopupAsksOnceHoweverFastItIsTapped) {
+    for (const auto& [isWorn, button, id] : {std::tuple(false, "sellButton", Msg::SellItem),
+                                             {false, "zhuangbeiButton", Msg::Equip},
+                                             {true, "xiexiaButton", Msg::Unequip}}) {
+        const RefPtr<Item> sword = give(kIronSword);
+        if (isWorn) userManager().addWeaponForHero(&role(), sword);
+        showPopup(ItemDetailDialog::create(sword, &role(), isWorn, true));
+        const Vec2 place = centre(button);
+        EXPECT_EQ(sentBy([&] {
+                      for (int taps = 0; taps < 2; ++taps) {
+                          director().touchBegan(place);
+                          director().touchEnded(place);
+                      }
+                  }),
+                  sentOnly(id, true))
+            << button;
+    }
+}
+
 TEST_F(HeroScreens, AnArtifactUnsealsFromLevelTenForFiftyStonesAndTenThousandGoldPaidInFull) {
     auto& mirror = static_cast<FaBaoItem&>(*give(kDemonMirror));
     for (const auto& [level, isReady] : {std::pair(9, false), {10, true}}) {
