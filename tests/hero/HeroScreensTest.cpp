@@ -4,15 +4,22 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollPanel.h"
 #include "guide/GuideUI.h"
+#include "hero/HeroViews.h"
 #include "hero/RenWuScene.h"
 #include "hero/bag/HeChengDialog.h"
 #include "hero/bag/ItemPopups.h"
+#include "hero/forge/ForgeView.h"
 #include "hero/forge/QiangHua.h"
 #include "hero/formation/FormationScene.h"
 #include "hero/furnace/FurnaceDialogs.h"
+#include "hero/furnace/LianHua.h"
+#include "hero/growth/SkillUpgradeDialog.h"
 #include "hero/growth/jingyandanLayer.h"
 #include "kit/Screen.h"
 #include "message/AccountMessages.h"
+#include "message/Records.h"
+#include "net/MessageData.h"
+#include "net/SocketConnect.h"
 #include "res/ResSingleton.h"
 #include "tests/support/Stage.h"
 
@@ -21,6 +28,8 @@ using namespace tarno;
 
 constexpr int kIronSword = 211001;
 constexpr int kStrawHat = 211002;
+constexpr int kBlueSpear = 213001;
+constexpr int kDemonMirror = 511003;
 
 class HeroScreens : public support::Stage {
 protected:
@@ -61,6 +70,29 @@ protected:
         run(0.1f);
     }
     static Vec2 centre(std::string_view path) { return widgetIn(scene(), path).getWorldBox().center(); }
+
+    /// The requests that an action sends.
+    static std::vector<int> sentBy(const std::function<void()>& action) {
+        std::vector<int> sent;
+        const Subscription watch =
+            NotificationCenter::instance().observe(SocketConnect::kRequestNotice, [&](Ref* message) {
+                sent.push_back(static_cast<int>(static_cast<SmartMessageData*>(message)->getAction()));
+            });
+        action();
+        return sent;
+    }
+    static std::vector<int> sentOnly(Msg id, bool sent) {
+        return sent ? std::vector{static_cast<int>(id)} : std::vector<int>{};
+    }
+    static void showPopup(Node* popup) {
+        scene().removeAllChildren();
+        scene().addChild(popup);
+        run(0.3f);
+    }
+    static std::string notice() {
+        Widget* text = findWidget(scene(), "contentLabel");
+        return text ? text->getText() : "";
+    }
 };
 
 TEST_F(HeroScreens, AFullBagAndSixtyHeroesScrollWithoutReadingOrDecodingAgain) {
@@ -130,9 +162,7 @@ TEST_F(HeroScreens, TheForgeOpensOnTheMeantHeroAndSendsNothingAtTheHighestLevel)
     show(QiangHua::scene(QiangHua::From::Heroes, QiangHua::Tab::Hero, *hero, sword->getKey()));
     EXPECT_EQ(shownText("pieceName"), "Iron Sword");
 
-    const size_t pending = Requests::instance().pendingCount();
-    tap(centre("qianghua_btn"));
-    EXPECT_EQ(Requests::instance().pendingCount(), pending);
+    EXPECT_EQ(sentBy([] { tapOn("qianghua_btn"); }), std::vector<int>{});
 }
 
 TEST_F(HeroScreens, NothingIsComposedWithoutARecipeOrEatenWithoutExperience) {
@@ -192,6 +222,228 @@ TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
             if (button->isVisible()) shown.push_back(button->getPositionX());
         }
         EXPECT_EQ(shown, places) << heroes << " heroes";
+    }
+}
+
+TEST_F(HeroScreens, GearGoesOnFromTheHerosWearLevelWhateverTheRolesLevel) {
+    recruit(1);
+    role().level = 60;
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    for (const int id : {kBlueSpear, kDemonMirror}) {
+        const int wearLevel = itemRow(id).getWearNeedGrade();
+        for (const int level : {wearLevel - 1, wearLevel}) {
+            hero.level = level;
+            Item* piece = give(id);
+            showPopup(id == kDemonMirror
+                          ? static_cast<ItemPopup*>(fabaoDetailDlg::create(piece, &hero, false, true))
+                          : ItemDetailDialog::create(piece, &hero, false, true));
+            const bool refused = level < wearLevel;
+            EXPECT_EQ(sentBy([] { tapOn("zhuangbeiButton"); }), sentOnly(Msg::Equip, !refused))
+                << id << " at " << level;
+            EXPECT_EQ(std::ranges::count(toasts(), textOf(Text::LevelTooLowToWear)), refused);
+        }
+    }
+}
+
+TEST_F(HeroScreens, AnItemsPopupAsksOnceHoweverFastItIsTapped) {
+    for (const auto& [isWorn, button, id] : {std::tuple(false, "sellButton", Msg::SellItem),
+                                             {false, "zhuangbeiButton", Msg::Equip},
+                                             {true, "xiexiaButton", Msg::Unequip}}) {
+        const RefPtr<Item> sword = give(kIronSword);
+        if (isWorn) userManager().addWeaponForHero(&role(), sword);
+        showPopup(ItemDetailDialog::create(sword, &role(), isWorn, true));
+        const Vec2 place = centre(button);
+        EXPECT_EQ(sentBy([&] {
+                      for (int taps = 0; taps < 2; ++taps) {
+                          director().touchBegan(place);
+                          director().touchEnded(place);
+                      }
+                  }),
+                  sentOnly(id, true))
+            << button;
+    }
+}
+
+TEST_F(HeroScreens, AnArtifactUnsealsFromLevelTenForFiftyStonesAndTenThousandGoldPaidInFull) {
+    auto& mirror = static_cast<FaBaoItem&>(*give(kDemonMirror));
+    for (const auto& [level, isReady] : {std::pair(9, false), {10, true}}) {
+        mirror.setValue(level);
+        showPopup(fabaoDetailDlg::create(&mirror, &role(), false, true));
+        EXPECT_EQ(widgetIn(scene(), "jiefeng_btn").isTouchable(), isReady) << "at level " << level;
+    }
+    for (const auto& [gold, stones, refusal] : {std::tuple(9999, 50, textOf(Text::NotEnoughGold)),
+                                                {9999, 0, textOf(Text::NotEnoughGold)},
+                                                {10000, 49, textOf(Text::NotEnoughStones)},
+                                                {10000, 50, std::string()}}) {
+        player().setGold(gold);
+        userManager().setNormalItemNum(Item::SpiritStone, 0);
+        if (stones > 0) give(Item::SpiritStone, stones);
+        showPopup(fabaoDetailDlg::create(&mirror, &role(), false, true));
+        tapOn("jiefeng_btn");
+        EXPECT_EQ(shownText("shenglingshiNum"), "50");
+        EXPECT_EQ(shownText("jinbi_Num"), "10000");
+        EXPECT_EQ(sentBy([] { tapOn("okButton"); }), sentOnly(Msg::UnsealArtifact, refusal.empty()))
+            << gold << " gold, " << stones;
+        EXPECT_EQ(notice(), refusal) << gold << " gold, " << stones << " stones";
+    }
+    mirror.setIsJieFeng(true);
+    showPopup(fabaoDetailDlg::create(&mirror, &role(), false, true));
+    EXPECT_TRUE(widgetIn(scene(), "tag_yijiefeng").isVisible());
+    EXPECT_FALSE(widgetIn(scene(), "jiefeng_btn").isVisible());
+}
+
+TEST_F(HeroScreens, ASkillRisesOnlyFromTheHerosNeededLevel) {
+    const SkillConfig* first = ConfigUtils::getSkillConfigById(role().getSkillId());
+    role().setSkillId(ConfigUtils::getSkillConfigById(first->getLevUpId())->getLevUpId());
+    const SkillLevUpConfig& cost = *tables().getAllSkillLevUpConfig().get(3);
+    give(cost.getUpgradePropUse()->getItemId(), cost.getUpgradePropUse()->getNum());
+    for (const int level : {cost.getNeedHeroGrade() - 1, cost.getNeedHeroGrade()}) {
+        role().level = level;
+        showPopup(SkillUpgradeDialog::create(&role()));
+        const bool isAllowed = level >= cost.getNeedHeroGrade();
+        EXPECT_EQ(widgetIn(scene(), "skillUpdateButton").isTouchable(), isAllowed) << "at " << level;
+        EXPECT_EQ(sentBy([] { tapOn("skillUpdateButton"); }), sentOnly(Msg::UpgradeSkill, isAllowed))
+            << "at " << level;
+    }
+}
+
+TEST_F(HeroScreens, ACompositionTakesWholeRecipesAndWithoutOneAsksForNothing) {
+    // Four white souls make a green one.
+    for (const auto& [held, shown, makeable] : {std::tuple(3, "3/4", 0), {7, "7/4", 1}, {8, "8/4", 2}}) {
+        userManager().setNormalItemNum(Item::WhiteSoul, 0);
+        give(Item::WhiteSoul, held);
+        showPopup(HeChengDialog::create(Item::WhiteSoul, true));
+        const Widget& before = widgetIn(scene(), "preItemPanel/itemNumLabel");
+        EXPECT_EQ(before.getText(), shown);
+        EXPECT_EQ(before.getColor(), makeable > 0 ? colors::kWhite : colors::kRed) << held;
+        const std::string count = shownText("nextItemPanel/itemNumLabel");
+        EXPECT_EQ(count.substr(count.find_last_not_of("0123456789") + 1), std::to_string(makeable));
+        EXPECT_EQ(sentBy([] { tapOn("hechengButton"); }), sentOnly(Msg::Compose, makeable > 0)) << held;
+        EXPECT_EQ(notice(), makeable > 0 ? "" : textOf(Text::NotEnoughMaterials)) << held;
+    }
+}
+
+TEST_F(HeroScreens, AStationOpensAtItsLevelAndAMoveOfThreeIsStillATap) {
+    recruit(1);
+    // The third station shows the fourth position, which opens at level 10.
+    const auto station = [] { return widgetIn(scene(), "teamHeroPanel").getChildren()[2]; };
+    const auto listHero = [] { return widgetIn(scene(), "showHeroPanel").getChildren()[1]; };
+    for (const int level : {9, 10}) {
+        role().level = level;
+        player().setUserPos({{1, HeroInfo::kRoleId}});
+        show(FormationScene::scene());
+        EXPECT_EQ(widgetIn(*station(), "kaiqiBgIamgeView").isVisible(), level < 10);
+        const Vec2 from = widgetIn(*listHero(), "roleImageView").getWorldBox().center();
+        const Vec2 to = widgetIn(scene(), "teamDragPanel").getChildren()[2]->getWorldBox().center();
+        EXPECT_EQ(sentBy([&] { drag(from, to); }), sentOnly(Msg::EditFormation, level >= 10)) << level;
+    }
+    for (const auto& [way, isTap] : {std::pair(3, true), {4, false}}) {
+        show(FormationScene::scene());
+        const Vec2 from = widgetIn(*listHero(), "roleImageView").getWorldBox().center();
+        EXPECT_EQ(sentBy([&] {
+                      drag(from, from + Vec2{0, static_cast<float>(way)}, 1);
+                  }),
+                  sentOnly(Msg::EditFormation, isTap))
+            << "a move of " << way;
+    }
+}
+
+TEST_F(HeroScreens, TheBoostTicksOnlyForAPieceAndThenMakesItCertain) {
+    userManager().addWeaponForHero(&role(), give(kIronSword));
+    show(QiangHua::scene(QiangHua::From::Hub, QiangHua::Tab::Hero, 0, QiangHua::kNoItem));
+    auto& boost = widgetIn<CheckBox>(scene(), "CheckBox_qh");
+    tapOn("CheckBox_qh");
+    EXPECT_FALSE(boost.isSelected());
+    tapOn("wuqiPanel");
+    tapOn("CheckBox_qh");
+    EXPECT_TRUE(boost.isSelected());
+    EXPECT_EQ(shownText("success_Label"), formatText(Text::SuccessChance, HeroCosts::kCertain));
+    tapOn("beibao_btn");
+    EXPECT_FALSE(boost.isSelected()) << "nothing is chosen on the bag's tab";
+}
+
+TEST_F(HeroScreens, ThePickerOffersNeitherTheRoleNorTheHeroesInTheFormation) {
+    recruit(3);
+    player().setUserPos({{1, HeroInfo::kRoleId}, {2, 2}});
+    scene().addChild(heroSelect::create());
+    run(0.3f);
+    std::vector<std::string> offered;
+    for (Node* cell : widgetIn(scene(), "PageView_hero").findByName("Panel_hero")->getChildren()) {
+        if (const std::string name = widgetIn(*cell, "hero_name").getText(); !name.empty())
+            offered.push_back(name);
+    }
+    EXPECT_THAT(offered, testing::UnorderedElementsAre(player().getUserHeros().get(1)->getName(),
+                                                       player().getUserHeros().get(3)->getName()));
+}
+
+TEST_F(HeroScreens, PillsRaiseAHeroNoHigherThanTheRoleAndAHoldReportsThemOnce) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    const RefPtr<Item> pills = give(Item::SmallPill, 20);
+    for (const auto& [level, isBelow] : {std::pair(20, false), {10, true}}) {
+        hero.level = level;
+        hero.setExp(0);
+        showPopup(jingyandanLayer::create(pills));
+        EXPECT_EQ(sentBy([] { tapOn("panel_txclick"); }), sentOnly(Msg::FeedExpPills, isBelow))
+            << "at level " << level;
+        EXPECT_EQ(std::ranges::count(toasts(), textOf(Text::HeroLevelCapped)), !isBelow) << level;
+    }
+    run(1);
+    const std::vector<int> sent = sentBy([] {
+        const Vec2 portrait = centre("panel_txclick");
+        director().touchBegan(portrait);
+        run(1.1f);
+        director().touchEnded(portrait);
+    });
+    EXPECT_EQ(sent, sentOnly(Msg::FeedExpPills, true)) << "one report for the whole hold";
+}
+
+TEST_F(HeroScreens, TheHeroOnShowGrowsWithWhatThePillsAndTheSkillDialogGaveIt) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    show(RenWuScene::scene(&hero));
+    const auto answer = [](Msg id) {
+        ResponseResult* reply = ResponseResult::create();
+        reply->setAction(id);
+        reply->setResult(SuccessReceiveInfo::create());
+        userManager().receiveMsg(reply);
+        run(kFrame);
+    };
+    hero.level = 7;
+    answer(Msg::FeedExpPills);
+    EXPECT_EQ(shownText("heroLevelLabel"), "lv.7");
+    const SkillConfig& skill = *ConfigUtils::getSkillConfigById(hero.getSkillId());
+    hero.setSkillId(skill.getLevUpId());
+    answer(Msg::UpgradeSkill);
+    EXPECT_EQ(shownText("jinengPanel/la_lev"), std::to_string(skill.getLevel() + 1));
+}
+
+TEST_F(HeroScreens, TheShardsShowRedUntilAThousandAreEnoughForAFusion) {
+    for (const auto& [held, colour] : {std::pair(999, colors::kRed), {1000, colors::kGreen}}) {
+        userManager().setNormalItemNum(Item::ArtifactShard, 0);
+        give(Item::ArtifactShard, held);
+        show(LianHua::scene());
+        for (const char* label : {"Label_suipian_1", "Label_suipian_2"})
+            EXPECT_EQ(widgetIn(scene(), label).getColor(), colour) << label << " with " << held;
+    }
+}
+
+TEST_F(HeroScreens, TheForgeShowsRedTheFirstOfTheCostsThatCannotBePaidAndSendsNothing) {
+    const RefPtr<Item> sword = give(kIronSword);
+    userManager().addWeaponForHero(&role(), sword);
+    const StrengthenCost cost(static_cast<EquipItem&>(*sword));
+    for (const auto& [gold, stones, coinColour, stoneColour] :
+         {std::tuple(cost.gold - 1, 0, colors::kRed, colors::kGreen),
+          {cost.gold, cost.stones - 1, colors::kGreen, colors::kRed},
+          {cost.gold, cost.stones, colors::kGreen, colors::kGreen}}) {
+        player().setGold(gold);
+        userManager().setNormalItemNum(Item::StrengthenStone, 0);
+        if (stones > 0) give(Item::StrengthenStone, stones);
+        show(QiangHua::scene(QiangHua::From::Heroes, QiangHua::Tab::Hero, role(), sword->getKey()));
+        EXPECT_EQ(widgetIn(scene(), "qh_coin_num").getColor(), coinColour) << gold << " gold, " << stones;
+        EXPECT_EQ(widgetIn(scene(), "qh_stone_num").getColor(), stoneColour) << gold << " gold, " << stones;
+        const bool canPay = coinColour == colors::kGreen && stoneColour == colors::kGreen;
+        EXPECT_EQ(sentBy([] { tapOn("qianghua_btn"); }), sentOnly(Msg::StrengthenOnce, canPay));
     }
 }
 

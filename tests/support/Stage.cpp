@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "dialog/MoveToDisappear.h"
 #include "engine/core/Worker.h"
 #include "engine/ui/Widget.h"
 
@@ -54,6 +55,15 @@ std::string Stage::shownText(std::string_view path) {
 void Stage::tapOn(std::string_view path) {
     if (const Widget* widget = found(path)) tap(widget->getWorldBox().center());
     run(0.1f);
+}
+
+std::vector<std::string> Stage::toasts() {
+    std::vector<std::string> shown;
+    for (const auto& node : scene().getChildren()) {
+        const Widget* text = findWidget(*node, "Label_Text");
+        if (text && dynamic_cast<tarno::MoveToDisappear*>(node.get())) shown.push_back(text->getText());
+    }
+    return shown;
 }
 
 Window& Stage::window() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
@@ -26,6 +29,8 @@ protected:
     static std::string shownText(std::string_view path);
     /// Taps the middle of the widget at a path, and runs a few frames.
     static void tapOn(std::string_view path);
+    /// The texts of the toasts on show.
+    static std::vector<std::string> toasts();
 
     /// The offscreen window, opened on first use.
     static engine::Window& window();
