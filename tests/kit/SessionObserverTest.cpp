@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "ServerMessageObserver.h"
-#include "engine/core/NotificationCenter.h"
 #include "kit/Screen.h"
 #include "message/AccountMessages.h"
-#include "net/SocketConnect.h"
 #include "tests/support/Stage.h"
 
 namespace tarno {
@@ -19,18 +17,14 @@ protected:
 
     /// The requests that the observer sends on hearing a reply of this id, with or without its record.
     std::vector<int> requestsAfter(Msg id, bool succeeded) {
-        std::vector<int> sent;
-        const Subscription watch =
-            NotificationCenter::instance().observe(SocketConnect::kRequestNotice, [&](Ref* message) {
-                sent.push_back(static_cast<int>(static_cast<SmartMessageData*>(message)->getAction()));
-            });
+        const support::SentRequests sent;
         ResponseResult* reply = ResponseResult::create();
         reply->setAction(id);
         const bool signsIn = id == Msg::PasswordLogin || id == Msg::ChannelLogin;
         if (succeeded && signsIn) reply->setResult(makeRef<UserInfo>());
         if (succeeded && !signsIn) reply->setResult(SuccessReceiveInfo::create());
         observer->messageReceived(nullptr, reply);
-        return sent;
+        return sent.actions();
     }
 
     RefPtr<ServerMessageObserver> observer = ServerMessageObserver::create();

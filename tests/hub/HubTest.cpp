@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "activity/lottery/choujiangDlg.h"
+#include "activity/rewards/onLineRewardDlg.h"
+#include "dialog/Dialogs.h"
+#include "engine/core/NotificationCenter.h"
+#include "guide/GuideHelper.h"
+#include "hub/MainScene.h"
+#include "kit/Screen.h"
+#include "message/MailMessages.h"
+#include "tests/support/Stage.h"
+
+namespace tarno {
+namespace {
+
+class Hub : public support::Stage {
+protected:
+    Hub() {
+        tables().load();
+        userManager().setUserInfo(makeRef<UserInfo>());
+        role().setRoleId(1);
+        role().level = 30;
+        // Its pointers would cover the buttons.
+        GuideHelper::getInstance()->closeGuideOptions();
+    }
+
+    static void open() {
+        director().replaceScene(MainScene::scene());
+        run(1);
+    }
+
+    template <class Shown>
+    static std::vector<Shown*> allShown(Node& root = scene()) {
+        std::vector<Shown*> found;
+        if (auto* wanted = dynamic_cast<Shown*>(&root)) found.push_back(wanted);
+        for (const auto& child : root.getChildren()) {
+            const auto inside = allShown<Shown>(*child);
+            found.insert(found.end(), inside.begin(), inside.end());
+        }
+        return found;
+    }
+    template <class Shown>
+    static int countShown() {
+        return static_cast<int>(allShown<Shown>().size());
+    }
+
+    /// The text of the notice on show, if there is one.
+    static std::string notice() {
+        const auto notices = allShown<OperaHintDialog>();
+        return notices.empty() ? "" : widgetIn(*notices.front(), "contentLabel").getText();
+    }
+
+    static void answer(Msg id, Ref* record) {
+        ResponseResult* result = ResponseResult::create();
+        result->setAction(id);
+        result->setResult(record);
+        NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, result);
+        run(0.1f);
+    }
+    static void answerMailList(int mails) {
+        mailInfo* list = mailInfo::create();
+        list->setMailNum(mails);
+        answer(Msg::MailList, list);
+    }
+    static bool hasRedDot(std::string_view button) {
+        return findWidget(scene(), std::string(button) + "/img_red") != nullptr;
+    }
+};
+
+TEST_F(Hub, AFeatureThatIsNotOpenSaysWhyAndOpensNothing) {
+    const struct {
+        const char* button;
+        std::function<void(bool)> makeOpen;
+        std::string refusal;
+        std::function<bool()> opened;
+    } gates[] = {
+        {"jingjichangButton", [](bool open) { role().level = open ? 15 : 14; },
+         formatText(Text::OpensAtLevel, 15), [] { return director().isChangingScene(); }},
+        {"qiandaoButton", [](bool open) { role().level = open ? 9 : 8; }, formatText(Text::OpensAtLevel, 9),
+         [] { return countShown<choujiangDlg>() == 1; }},
+        {"onlineAwardButton", [](bool open) { player().setOmLineRewardIndex(open ? 0 : -1); },
+         formatText(Text::OnlineRewardsTaken, 0), [] { return countShown<onLineRewardDlg>() == 1; }},
+    };
+    for (const auto& gate : gates) {
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(std::string(gate.button) + (open ? " open" : " closed"));
+            gate.makeOpen(open);
+            this->open();
+            tapOn(gate.button);
+            EXPECT_EQ(gate.opened(), open);
+            EXPECT_EQ(notice(), open ? "" : gate.refusal);
+        }
+    }
+}
+
+TEST_F(Hub, StaminaIsBoughtOnlyOnceConfirmedAndOnlyWithTheYuanbaoToPayForIt) {
+    constexpr int kBuyStamina = 109;
+    player().setVipInfo(makeRef<userVipPrivilateInfo>());
+    player().getVipInfo()->setBuyTiLiNum(3);
+    open();
+    const support::SentRequests sent;
+    for (const int yuanbao : {20, 21}) {
+        player().setYuanbao(yuanbao);
+        tapOn("addtiLiButton");
+        run(0.5f);
+        EXPECT_EQ(notice(), formatText(Text::BuyStamina, 20, 100));
+        EXPECT_EQ(shownText("buyNum"), "3");
+        EXPECT_THAT(sent.actions(), testing::IsEmpty()) << "before the confirmation";
+        tapOn("okButton");
+        run(0.5f);
+        if (yuanbao > 20) {
+            EXPECT_THAT(sent.actions(), testing::ElementsAre(kBuyStamina));
+        } else {
+            EXPECT_THAT(sent.actions(), testing::IsEmpty());
+            EXPECT_EQ(shownText("Label_Text"), textOf(Text::NotEnoughYuanbao));
+        }
+    }
+}
+
+TEST_F(Hub, NewMailShowsADotOnTheMailButtonOrOnTheFoldedBar) {
+    open();
+    answerMailList(0);
+    EXPECT_FALSE(hasRedDot("expandButton"));
+    EXPECT_FALSE(hasRedDot("mailButton"));
+    answerMailList(2);
+    EXPECT_TRUE(hasRedDot("expandButton")) << "folded";
+    tapOn("expandButton");
+    run(0.5f);
+    EXPECT_FALSE(hasRedDot("expandButton"));
+    EXPECT_TRUE(hasRedDot("mailButton"));
+    tapOn("expandButton");
+    run(0.5f);
+    EXPECT_TRUE(hasRedDot("expandButton")) << "folded again";
+}
+
+}  // namespace
+}  // namespace tarno
