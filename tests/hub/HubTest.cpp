@@ -8,6 +8,7 @@
 #include "hub/MainScene.h"
 #include "kit/Screen.h"
 #include "message/MailMessages.h"
+#include "message/RewardMessages.h"
 #include "tests/support/Stage.h"
 
 namespace tarno {
@@ -131,6 +132,37 @@ TEST_F(Hub, NewMailShowsADotOnTheMailButtonOrOnTheFoldedBar) {
     tapOn("expandButton");
     run(0.5f);
     EXPECT_TRUE(hasRedDot("expandButton")) << "folded again";
+}
+
+TEST_F(Hub, NewsFromTheServerLightsItsMarkAndNoNewsLightsNothing) {
+    const auto dotOn = [](const char* button) { return [button] { return hasRedDot(button); }; };
+    const struct {
+        const char* what;
+        Msg id;
+        std::function<Ref*(bool)> record;
+        std::function<bool()> isLit;
+    } news[] = {
+        {"login reward", Msg::LoginRewardState,
+         [](bool news) {
+             auto* state = LoginRewardInfo::create();
+             state->setisGet(!news);
+             return state;
+         },
+         dotOn("denglujaingli_btn")},
+        {"banquet", Msg::BanquetState, [](bool news) { return KavInteger::create(news ? 1 : 0); },
+         dotOn("activityButton")},
+        // A chat message is news by itself.
+        {"chat", Msg::ChatMessage, [](bool news) { return news ? KavInteger::create() : nullptr; },
+         [] { return widgetIn(scene(), "hasMessage_tag").isDrawn(); }},
+    };
+    for (const auto& item : news) {
+        for (const bool isNews : {false, true}) {
+            SCOPED_TRACE(std::string(item.what) + (isNews ? "" : ", nothing new"));
+            this->open();
+            if (Ref* record = item.record(isNews)) answer(item.id, record);
+            EXPECT_EQ(item.isLit(), isNews);
+        }
+    }
 }
 
 }  // namespace
