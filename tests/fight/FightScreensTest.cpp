@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/NotificationCenter.h"
 #include "fight/Battlefield.h"
+#include "fight/BattlefieldHand.h"
 #include "fight/FightScene.h"
 #include "fight/result/FailDialog.h"
 #include "fight/result/VictoryDialog.h"
@@ -75,6 +77,31 @@ TEST_F(FightScreens, EachSpeedLevelRunsTheBattleAtItsPaceAndItsEndAtNormalSpeed)
         EXPECT_EQ(timeScale(), 1) << "after the end";
     }
     UserInfoCache::getInstance()->saveSpeed(1);
+}
+
+TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReports) {
+    constexpr int kBattleResult = 704;
+    const support::SentRequests sent;
+    director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, shortBattle(), nullptr));
+    run(0.5f);
+    const RefPtr<Battlefield> battle = dynamic_cast<FightScene&>(*TopLayer::sCurrTopLayer).getBattlefield();
+    for (int frame = 0; frame < 1200 && sent.actions().empty(); ++frame) run(kFrame);
+    ASSERT_THAT(sent.actions(), testing::ElementsAre(kBattleResult));
+    // The server's answer, before the want of a connection refuses the request.
+    ResponseResult* accepted = ResponseResult::create();
+    accepted->setAction(Msg::BattleResult);
+    auto* spoils = AutoFightEndReceiveInfo::create();
+    spoils->setDropInfo(DropInfo::create());
+    accepted->setResult(spoils);
+    NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, accepted);
+    ASSERT_TRUE(runUntilShown("lingquButton"));
+
+    const auto stars = dynamic_cast<BattlefieldHand&>(*battle).getServerVerifyInfo()->getFightPingStar();
+    EXPECT_EQ(stars, 3) << "a blow and no loss";
+    int shownStars = 0;
+    for (const char* star : {"leftStarImageView", "midStarImageView", "rightStarImageView"})
+        shownStars += shown(star).isDrawn();
+    EXPECT_EQ(shownStars, stars);
 }
 
 TEST_F(FightScreens, AVictoryShowsTheStarsWonAndTheGoldGained) {
