@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ServerMessageObserver.h"
 #include "activity/lottery/choujiangDlg.h"
 #include "activity/rewards/onLineRewardDlg.h"
 #include "dialog/Dialogs.h"
@@ -163,6 +164,46 @@ TEST_F(Hub, NewsFromTheServerLightsItsMarkAndNoNewsLightsNothing) {
             EXPECT_EQ(item.isLit(), isNews);
         }
     }
+}
+
+TEST_F(Hub, TheDailyDotShowsWhileADailyRewardCanBeClaimed) {
+    open();
+    const auto isDailyDotShown = [] {
+        constexpr Vec2 kDailyDot{70, 266};
+        for (const auto& child : TopLayer::sCurrTopLayer->getChildren()) {
+            if (dynamic_cast<Sprite*>(child.get()) && child->getPosition() == kDailyDot)
+                return child->isDrawn();
+        }
+        ADD_FAILURE() << "no daily dot";
+        return false;
+    };
+    const RefPtr<ServerMessageObserver> observer = ServerMessageObserver::create();
+    const auto hear = [&](Msg id, Ref* record) {
+        ResponseResult* result = ResponseResult::create();
+        result->setAction(id);
+        result->setResult(record);
+        observer->messageReceived(nullptr, result);
+        run(0.1f);
+    };
+    const auto dailyState = [](int taskNumber, std::vector<int> states) {
+        DailyInfo* daily = DailyInfo::create();
+        daily->setTaskNum(taskNumber);
+        RefVector<DailyInfoGet> tasks;
+        for (const int state : states) tasks.emplace_back(DailyInfoGet::create())->setIsFinish(state);
+        daily->setTaskInfo(tasks);
+        return daily;
+    };
+    EXPECT_FALSE(isDailyDotShown());
+    hear(Msg::DailyActivityState, dailyState(3, {1, 0, 1}));
+    EXPECT_TRUE(isDailyDotShown()) << "two to claim";
+    hear(Msg::ClaimDailyActivity, SuccessReceiveInfo::create());
+    EXPECT_TRUE(isDailyDotShown()) << "one to claim";
+    hear(Msg::ClaimDailyActivity, SuccessReceiveInfo::create());
+    EXPECT_FALSE(isDailyDotShown()) << "all claimed";
+    hear(Msg::DailyActivityState, dailyState(1, {1}));
+    EXPECT_TRUE(isDailyDotShown());
+    hear(Msg::DailyActivityState, dailyState(0, {1}));
+    EXPECT_FALSE(isDailyDotShown()) << "no tasks, whatever is listed";
 }
 
 }  // namespace
