@@ -166,6 +166,20 @@ TEST_F(Hub, NewsFromTheServerLightsItsMarkAndNoNewsLightsNothing) {
     }
 }
 
+TEST_F(Hub, TheOnlineRewardCountsDownFromTheServersTimeAndThenSaysItIsReady) {
+    open();
+    answer(Msg::OnlineTime, KavInteger::create(185'000));
+    EXPECT_EQ(shownText("onlineTime_label"), "03:05");
+    EXPECT_EQ(player().getOnLineTime(), 185);
+    run(1);
+    EXPECT_EQ(shownText("onlineTime_label"), "03:04");
+    EXPECT_FALSE(widgetIn(scene(), "omlinereward_huan").isDrawn());
+    answer(Msg::OnlineTime, KavInteger::create(1'000));
+    run(1.5f);
+    EXPECT_EQ(shownText("onlineTime_label"), textOf(Text::OnlineRewardReady));
+    EXPECT_TRUE(widgetIn(scene(), "omlinereward_huan").isDrawn());
+}
+
 TEST_F(Hub, TheDailyDotShowsWhileADailyRewardCanBeClaimed) {
     open();
     const auto isDailyDotShown = [] {
