@@ -79,8 +79,19 @@ TEST_F(FightScreens, EachSpeedLevelRunsTheBattleAtItsPaceAndItsEndAtNormalSpeed)
     UserInfoCache::getInstance()->saveSpeed(1);
 }
 
-TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReports) {
-    constexpr int kBattleResult = 704;
+TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReportsAndTheExperienceThatTheServerGives) {
+    constexpr int kBattleResult = 704, kExp = 95;
+    const auto recruit = [] {
+        HeroInfo* hero = HeroInfo::create();
+        hero->setHeroId(kSoldier);
+        hero->level = 1;
+        return hero;
+    };
+    const RefPtr<HeroInfo> soldier = recruit();
+    userManager().addHero(soldier);
+    const RefPtr<HeroInfo> gained = recruit();
+    gained->upgradeHero(kExp);
+
     const support::SentRequests sent;
     director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, shortBattle(), nullptr));
     run(0.5f);
@@ -92,6 +103,7 @@ TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReports) {
     accepted->setAction(Msg::BattleResult);
     auto* spoils = AutoFightEndReceiveInfo::create();
     spoils->setDropInfo(DropInfo::create());
+    spoils->getDropInfo()->setExp(kExp);
     accepted->setResult(spoils);
     NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, accepted);
     ASSERT_TRUE(runUntilShown("lingquButton"));
@@ -102,6 +114,10 @@ TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReports) {
     for (const char* star : {"leftStarImageView", "midStarImageView", "rightStarImageView"})
         shownStars += shown(star).isDrawn();
     EXPECT_EQ(shownStars, stars);
+    EXPECT_EQ(shown("addExpLabel").getText(), "+" + std::to_string(kExp));
+    EXPECT_EQ(shown("heroPanel/level").getText(), "lv." + std::to_string(gained->level));
+    EXPECT_EQ(soldier->level, gained->level);
+    EXPECT_EQ(soldier->getExp(), gained->getExp());
 }
 
 TEST_F(FightScreens, AVictoryShowsTheStarsWonAndTheGoldGained) {
