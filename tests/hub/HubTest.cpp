@@ -119,6 +119,21 @@ TEST_F(Hub, StaminaIsBoughtOnlyOnceConfirmedAndOnlyWithTheYuanbaoToPayForIt) {
     }
 }
 
+TEST_F(Hub, TheBarIgnoresTapsWhileItMoves) {
+    open();
+    ASSERT_FALSE(MainScene::mIsOptionsBtnExpand) << "the first hub starts folded";
+    const Vec2 expand = widgetIn(scene(), "expandButton").getWorldBox().center();
+    tap(expand);
+    tap(expand);
+    run(0.5f);
+    EXPECT_TRUE(MainScene::mIsOptionsBtnExpand);
+    EXPECT_FALSE(widgetIn(scene(), "chatPanel").isDrawn()) << "the bar covers the chat";
+    tap(expand);
+    run(0.5f);
+    EXPECT_FALSE(MainScene::mIsOptionsBtnExpand);
+    EXPECT_TRUE(widgetIn(scene(), "chatPanel").isDrawn());
+}
+
 TEST_F(Hub, NewMailShowsADotOnTheMailButtonOrOnTheFoldedBar) {
     open();
     answerMailList(0);
