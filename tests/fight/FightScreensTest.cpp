@@ -79,6 +79,20 @@ TEST_F(FightScreens, EachSpeedLevelRunsTheBattleAtItsPaceAndItsEndAtNormalSpeed)
     UserInfoCache::getInstance()->saveSpeed(1);
 }
 
+TEST_F(FightScreens, ThePrologueRunsAtTheFirstSpeedWhateverTheStoredOne) {
+    UserInfoCache::getInstance()->saveSpeed(3);
+    const RefPtr<FightReceiveInfo> report = Reports::playBattle(*shortBattle()).report;
+    director().replaceScene(FightScene::scene(FightKind::Prologue, 11, report, nullptr));
+    run(4);
+    for (int line = 0; line < 3; ++line) {
+        tap(kAnywhere);
+        run(0.1f);
+    }
+    run(1.2f);
+    EXPECT_EQ(timeScale(), 1.5f);
+    UserInfoCache::getInstance()->saveSpeed(1);
+}
+
 TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReportsAndTheExperienceThatTheServerGives) {
     constexpr int kBattleResult = 704, kExp = 95;
     const auto recruit = [] {
