@@ -112,6 +112,8 @@ TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReportsAndTheExperienceThatThe
     const RefPtr<Battlefield> battle = dynamic_cast<FightScene&>(*TopLayer::sCurrTopLayer).getBattlefield();
     for (int frame = 0; frame < 1200 && sent.actions().empty(); ++frame) run(kFrame);
     ASSERT_THAT(sent.actions(), testing::ElementsAre(kBattleResult));
+    EXPECT_EQ(widgetIn<LoadingBar>(scene(), "enemyLoadingBar").getPercent(), 0) << "the foe has fallen";
+    EXPECT_EQ(widgetIn<LoadingBar>(scene(), "myLoadingBar").getPercent(), 100) << "untouched";
     // The server's answer, before the want of a connection refuses the request.
     ResponseResult* accepted = ResponseResult::create();
     accepted->setAction(Msg::BattleResult);
