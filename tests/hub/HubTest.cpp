@@ -100,7 +100,7 @@ TEST_F(Hub, StaminaIsBoughtOnlyOnceConfirmedAndOnlyWithTheYuanbaoToPayForIt) {
     player().setVipInfo(makeRef<userVipPrivilateInfo>());
     player().getVipInfo()->setBuyTiLiNum(3);
     open();
-    const support::SentRequests sent;
+    support::SentRequests sent;
     for (const int yuanbao : {20, 21}) {
         player().setYuanbao(yuanbao);
         tapOn("addtiLiButton");
@@ -117,6 +117,16 @@ TEST_F(Hub, StaminaIsBoughtOnlyOnceConfirmedAndOnlyWithTheYuanbaoToPayForIt) {
             EXPECT_EQ(shownText("Label_Text"), textOf(Text::NotEnoughYuanbao));
         }
     }
+
+    // With no purchase left, only the notice.
+    player().getVipInfo()->setBuyTiLiNum(0);
+    run(2);
+    sent.forget();
+    tapOn("addtiLiButton");
+    run(0.5f);
+    EXPECT_EQ(notice(), formatText(Text::NoStaminaPurchases, 0));
+    tapOn("okButton");
+    EXPECT_THAT(sent.actions(), testing::IsEmpty());
 }
 
 TEST_F(Hub, TheBarIgnoresTapsWhileItMoves) {
