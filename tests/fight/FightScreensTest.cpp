@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/ConfigUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "fight/Battlefield.h"
 #include "fight/BattlefieldHand.h"
@@ -77,6 +78,34 @@ TEST_F(FightScreens, EachSpeedLevelRunsTheBattleAtItsPaceAndItsEndAtNormalSpeed)
         EXPECT_EQ(timeScale(), 1) << "after the end";
     }
     UserInfoCache::getInstance()->saveSpeed(1);
+}
+
+TEST_F(FightScreens, ARagePortraitCastsOnlyForAFighterFullOfRageAndNotStunned) {
+    auto setup = makeRef<AutoFightReceiveInfo>();
+    support::enlist(*setup, 11, kSoldier)
+        .setSkillId(ConfigUtils::getHeroInfoConfigById(kSoldier)->getSkillId());
+    support::enlist(*setup, 21, kSoldier).setHp(1'000'000);
+    director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, setup, nullptr));
+    run(0.5f);
+    auto& battle =
+        dynamic_cast<BattlefieldHand&>(*dynamic_cast<FightScene&>(*TopLayer::sCurrTopLayer).getBattlefield());
+    FightHero& hero = *battle.getHeroForKey(11);
+    ASSERT_GT(hero.getTotalLuQiZhi(), 0);
+    const Vec2 portrait = widgetIn(scene(), "luQiPanel").getChildByTag(11)->getWorldBox().center();
+    const auto castsOnTap = [&] {
+        tap(portrait);
+        return battle.isInReleaseSkill();
+    };
+    run(1);
+    for (int frame = 0; frame < 600 && battle.isInReleaseSkill(); ++frame) run(kFrame);
+    // Held between turns, so that only a cast by hand can start one.
+    battle.pauseBattle();
+    EXPECT_FALSE(castsOnTap()) << "no rage";
+    hero.addLuQi(static_cast<float>(hero.getTotalLuQiZhi()));
+    hero.setCanNotAttack(true);
+    EXPECT_FALSE(castsOnTap()) << "stunned";
+    hero.setCanNotAttack(false);
+    EXPECT_TRUE(castsOnTap());
 }
 
 TEST_F(FightScreens, ThePrologueRunsAtTheFirstSpeedWhateverTheStoredOne) {
