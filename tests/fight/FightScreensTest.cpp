@@ -5,6 +5,7 @@
 #include "fight/Battlefield.h"
 #include "fight/BattlefieldHand.h"
 #include "fight/FightScene.h"
+#include "fight/QemActionStartFight.h"
 #include "fight/result/FailDialog.h"
 #include "fight/result/VictoryDialog.h"
 #include "fight/rules/Reports.h"
@@ -106,6 +107,20 @@ TEST_F(FightScreens, ARagePortraitCastsOnlyForAFighterFullOfRageAndNotStunned) {
     EXPECT_FALSE(castsOnTap()) << "stunned";
     hero.setCanNotAttack(false);
     EXPECT_TRUE(castsOnTap());
+}
+
+TEST_F(FightScreens, TheStartOfAFightTurnsTheScreenBlackAtOneSixthPastOneSecondAndThenGoes) {
+    int ends = 0;
+    scene().add(QemActionStartFight::create())->setEndCallBack([&] { ++ends; });
+    run(1.15f);
+    EXPECT_EQ(ends, 0);
+    run(0.05f);
+    EXPECT_EQ(ends, 1);
+    run(0.9f);
+    EXPECT_FALSE(scene().getChildren().empty());
+    run(0.2f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(scene().getChildren().empty());
 }
 
 TEST_F(FightScreens, ThePrologueRunsAtTheFirstSpeedWhateverTheStoredOne) {
