@@ -151,8 +151,14 @@ TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReportsAndTheExperienceThatThe
     gained->upgradeHero(kExp);
 
     const support::SentRequests sent;
-    director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, shortBattle(), nullptr));
+    const RefPtr<AutoFightReceiveInfo> setup = shortBattle();
+    setup->setAttackerZhanLi(1234);
+    setup->setDefenderZhanLi(567);
+    director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, setup, nullptr));
     run(0.5f);
+    EXPECT_EQ(shownText("myZhanLiLabel"), "1234");
+    EXPECT_EQ(shownText("enemyZhanLiLabel"), "567");
+    EXPECT_EQ(shownText("guanqiaName"), tables().getMissionDictionary().get(kMission)->getName());
     const RefPtr<Battlefield> battle = dynamic_cast<FightScene&>(*TopLayer::sCurrTopLayer).getBattlefield();
     for (int frame = 0; frame < 1200 && sent.actions().empty(); ++frame) run(kFrame);
     ASSERT_THAT(sent.actions(), testing::ElementsAre(kBattleResult));
