@@ -11,6 +11,7 @@
 #include "fight/rules/Reports.h"
 #include "fight/worldBossFight.h"
 #include "guide/GuideHelper.h"
+#include "kit/Rewards.h"
 #include "kit/Screen.h"
 #include "tests/fight/Lineup.h"
 #include "tests/support/Stage.h"
@@ -198,6 +199,27 @@ TEST_F(FightScreens, AVictoryShowsTheStarsWonAndTheGoldGained) {
         EXPECT_EQ(player().getGold(), goldBefore + 120);
         scene().removeAllChildren();
     }
+}
+
+TEST_F(FightScreens, AVictoryListsEachItemDroppedWithItsCountAndPutsItInTheBag) {
+    constexpr int kIronSword = 211001;
+    FightJieSuanBean* won = result(3, 0);
+    won->getDropInfo()->getDropItemArr() = {Item::createById(Item::WhiteSoul, 3, "1"),
+                                            Item::createById(kIronSword, 1, "2")};
+    scene().add(VictoryDialog::create(won));
+    ASSERT_TRUE(runUntilShown("lingquButton"));
+    std::vector<std::string> captions;
+    for (const auto& node : shown("dropPanel").getChildren()) {
+        if (node->getName() == "itemPanel" && node->isDrawn())
+            captions.push_back(widgetIn(*node, "itemNameLabel").getText());
+    }
+    using testing::AllOf;
+    using testing::HasSubstr;
+    EXPECT_THAT(captions,
+                testing::ElementsAre(AllOf(HasSubstr(lookOfReward(Item::WhiteSoul).name), HasSubstr("3")),
+                                     HasSubstr(lookOfReward(kIronSword).name)));
+    EXPECT_EQ(userManager().getNormalItemNum(Item::WhiteSoul), 3);
+    EXPECT_EQ(player().getUserItem().size(), 2);
 }
 
 TEST_F(FightScreens, EachTapHurriesAResultDialogByThreeUntilItsButtonShows) {
