@@ -49,4 +49,36 @@ TEST_F(GainPopup, OnlyALevelUpAnnouncesWhatItOpened) {
         << "no hero at all";
 }
 
+TEST_F(GainPopup, ALevelUpShowsTheLevelAndThenTheHighestFeatureThatItOpened) {
+    const struct {
+        int from, to;
+        const char* feature;
+    } climbs[] = {
+        {8, 9, "main/main_qiandao.png"},
+        {9, 11, "main/main_yaoqianshu.png"},
+        {11, 12, "main/main_xitianqujing.png"},
+        {12, 15, "main/main_jingjichang.png"},
+        {17, 18, "main/main_buzhen.png"},
+        {24, 25, "main/main_quanmingboss.png"},
+        {15, 17, nullptr},
+    };
+    for (const auto& climb : climbs) {
+        SCOPED_TRACE(std::to_string(climb.from) + " to " + std::to_string(climb.to));
+        role().setOldHeroGrade(climb.from);
+        role().level = climb.to;
+        RolePtomoteDlg* popup = RolePtomoteDlg::create(static_cast<HeroInfo*>(&role()));
+        scene().add(popup);
+        run(0.5f);
+        EXPECT_EQ(shownText("rolePromote/level"), "lv." + std::to_string(climb.to));
+        scene().removeAllChildren();
+        const auto left = confirm(popup);
+        if (!climb.feature) {
+            EXPECT_THAT(left, testing::IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(left, testing::ElementsAre("new feature"));
+        EXPECT_EQ(widgetIn<ImageView>(scene(), "newFuncTag").getImage(), climb.feature);
+    }
+}
+
 }  // namespace

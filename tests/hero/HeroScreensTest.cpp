@@ -73,13 +73,9 @@ protected:
 
     /// The requests that an action sends.
     static std::vector<int> sentBy(const std::function<void()>& action) {
-        std::vector<int> sent;
-        const Subscription watch =
-            NotificationCenter::instance().observe(SocketConnect::kRequestNotice, [&](Ref* message) {
-                sent.push_back(static_cast<int>(static_cast<SmartMessageData*>(message)->getAction()));
-            });
+        const support::SentRequests sent;
         action();
-        return sent;
+        return sent.actions();
     }
     static std::vector<int> sentOnly(Msg id, bool sent) {
         return sent ? std::vector{static_cast<int>(id)} : std::vector<int>{};

@@ -3,8 +3,11 @@
 #include <thread>
 
 #include "dialog/MoveToDisappear.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Worker.h"
 #include "engine/ui/Widget.h"
+#include "net/MessageData.h"
+#include "net/SocketConnect.h"
 
 namespace support {
 using namespace engine;
@@ -77,5 +80,11 @@ Bitmap Stage::capture() {
     window();
     return director().capture();
 }
+
+SentRequests::SentRequests()
+    : watch_(NotificationCenter::instance().observe(tarno::SocketConnect::kRequestNotice, [this](
+                                                                                              Ref* message) {
+          actions_.push_back(static_cast<int>(static_cast<tarno::SmartMessageData*>(message)->getAction()));
+      })) {}
 
 }  // namespace support

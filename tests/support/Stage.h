@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
@@ -35,6 +36,18 @@ protected:
     /// The offscreen window, opened on first use.
     static engine::Window& window();
     static engine::Bitmap capture();
+};
+
+/// The actions of the requests sent, whether a connection took them or not, for as long as it exists.
+class SentRequests {
+public:
+    SentRequests();
+    const std::vector<int>& actions() const { return actions_; }
+    void forget() { actions_.clear(); }
+
+private:
+    std::vector<int> actions_;
+    engine::Subscription watch_;
 };
 
 }  // namespace support

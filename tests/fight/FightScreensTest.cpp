@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+
+#include "data/ConfigUtils.h"
+#include "engine/core/NotificationCenter.h"
+#include "fight/Battlefield.h"
+#include "fight/BattlefieldHand.h"
+#include "fight/FightScene.h"
+#include "fight/QemActionStartFight.h"
+#include "fight/result/FailDialog.h"
+#include "fight/result/VictoryDialog.h"
+#include "fight/rules/Reports.h"
+#include "fight/worldBossFight.h"
+#include "guide/GuideHelper.h"
+#include "kit/Rewards.h"
+#include "kit/Screen.h"
+#include "tests/fight/Lineup.h"
+#include "tests/support/Stage.h"
+#include "user/UserInfoCache.h"
+#include "util/MyLog.h"
+
+namespace tarno {
+namespace {
+
+enum : int { kSoldier = 110002, kBoss = 300000, kMission = 11 };
+constexpr Vec2 kAnywhere{20, 270};
+
+class FightScreens : public support::Stage {
+protected:
+    FightScreens() {
+        MyLog::shieldLogger();
+        tables().load();
+        userManager().setUserInfo(makeRef<UserInfo>());
+        role().setRoleId(1);
+        role().level = 30;
+        GuideHelper::getInstance()->closeGuideOptions();
+    }
+    ~FightScreens() override { Scheduler::instance().setTimeScale(1); }
+
+    static float timeScale() { return Scheduler::instance().getTimeScale(); }
+    static Widget& shown(std::string_view path) { return widgetIn(scene(), path); }
+    /// Runs until the widget is on show, for at most a game minute; whether it came.
+    static bool runUntilShown(std::string_view path) {
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (Widget* widget = findWidget(scene(), path); widget && widget->isDrawn()) return true;
+            run(kFrame);
+        }
+        return false;
+    }
+    /// A soldier of ours against one that the first blow fells.
+    static RefPtr<AutoFightReceiveInfo> shortBattle() {
+        auto setup = makeRef<AutoFightReceiveInfo>();
+        support::enlist(*setup, 11, kSoldier).setAtk(100);
+        support::enlist(*setup, 21, kSoldier).setHp(1);
+        for (const auto& fighter : setup->getHeroArr()) fighter->setHit(100);
+        return setup;
+    }
+    static FightJieSuanBean* result(int stars, int gold) {
+        DropInfo* drop = DropInfo::create();
+        drop->setGold(gold);
+        return FightJieSuanBean::create(stars, drop, RefVector<FightHero>{});
+    }
+};
+
+TEST_F(FightScreens, EachSpeedLevelRunsTheBattleAtItsPaceAndItsEndAtNormalSpeed) {
+    const std::pair<int, float> speeds[] = {{1, 1.5f}, {2, 2.0f}, {3, 2.5f}};
+    for (const auto& [level, scale] : speeds) {
+        SCOPED_TRACE("speed " + std::to_string(level));
+        UserInfoCache::getInstance()->saveSpeed(level);
+        director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, shortBattle(), nullptr));
+        run(0.5f);
+        EXPECT_EQ(timeScale(), 1) << "before the start";
+        const RefPtr<Battlefield> battle =
+            dynamic_cast<FightScene&>(*TopLayer::sCurrTopLayer).getBattlefield();
+        run(1);
+        EXPECT_EQ(timeScale(), scale);
+        for (int frame = 0; frame < 1200 && !battle->isFinish(); ++frame) run(kFrame);
+        EXPECT_TRUE(battle->isFinish());
+        run(1);
+        EXPECT_TRUE(dynamic_cast<FightScene*>(TopLayer::sCurrTopLayer)) << "the fight has been left";
+        EXPECT_EQ(timeScale(), 1) << "after the end";
+    }
+    UserInfoCache::getInstance()->saveSpeed(1);
+}
+
+TEST_F(FightScreens, ARagePortraitCastsOnlyForAFighterFullOfRageAndNotStunned) {
+    auto setup = makeRef<AutoFightReceiveInfo>();
+    support::enlist(*setup, 11, kSoldier)
+        .setSkillId(ConfigUtils::getHeroInfoConfigById(kSoldier)->getSkillId());
+    support::enlist(*setup, 21, kSoldier).setHp(1'000'000);
+    director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, setup, nullptr));
+    run(0.5f);
+    auto& battle =
+        dynamic_cast<BattlefieldHand&>(*dynamic_cast<FightScene&>(*TopLayer::sCurrTopLayer).getBattlefield());
+    FightHero& hero = *battle.getHeroForKey(11);
+    ASSERT_GT(hero.getTotalLuQiZhi(), 0);
+    const Vec2 portrait = widgetIn(scene(), "luQiPanel").getChildByTag(11)->getWorldBox().center();
+    const auto castsOnTap = [&] {
+        tap(portrait);
+        return battle.isInReleaseSkill();
+    };
+    run(1);
+    for (int frame = 0; frame < 600 && battle.isInReleaseSkill(); ++frame) run(kFrame);
+    // Held between turns, so that only a cast by hand can start one.
+    battle.pauseBattle();
+    EXPECT_FALSE(castsOnTap()) << "no rage";
+    hero.addLuQi(static_cast<float>(hero.getTotalLuQiZhi()));
+    hero.setCanNotAttack(true);
+    EXPECT_FALSE(castsOnTap()) << "stunned";
+    hero.setCanNotAttack(false);
+    EXPECT_TRUE(castsOnTap());
+}
+
+TEST_F(FightScreens, TheStartOfAFightTurnsTheScreenBlackAtOneSixthPastOneSecondAndThenGoes) {
+    int ends = 0;
+    scene().add(QemActionStartFight::create())->setEndCallBack([&] { ++ends; });
+    run(1.15f);
+    EXPECT_EQ(ends, 0);
+    run(0.05f);
+    EXPECT_EQ(ends, 1);
+    run(0.9f);
+    EXPECT_FALSE(scene().getChildren().empty());
+    run(0.2f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(scene().getChildren().empty());
+}
+
+TEST_F(FightScreens, ThePrologueRunsAtTheFirstSpeedWhateverTheStoredOne) {
+    UserInfoCache::getInstance()->saveSpeed(3);
+    const RefPtr<FightReceiveInfo> report = Reports::playBattle(*shortBattle()).report;
+    director().replaceScene(FightScene::scene(FightKind::Prologue, 11, report, nullptr));
+    run(4);
+    for (int line = 0; line < 3; ++line) {
+        tap(kAnywhere);
+        run(0.1f);
+    }
+    run(1.2f);
+    EXPECT_EQ(timeScale(), 1.5f);
+    UserInfoCache::getInstance()->saveSpeed(1);
+}
+
+TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReportsAndTheExperienceThatTheServerGives) {
+    constexpr int kBattleResult = 704, kExp = 95;
+    const auto recruit = [] {
+        HeroInfo* hero = HeroInfo::create();
+        hero->setHeroId(kSoldier);
+        hero->level = 1;
+        return hero;
+    };
+    const RefPtr<HeroInfo> soldier = recruit();
+    userManager().addHero(soldier);
+    const RefPtr<HeroInfo> gained = recruit();
+    gained->upgradeHero(kExp);
+
+    const support::SentRequests sent;
+    const RefPtr<AutoFightReceiveInfo> setup = shortBattle();
+    setup->setAttackerZhanLi(1234);
+    setup->setDefenderZhanLi(567);
+    director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, setup, nullptr));
+    run(0.5f);
+    EXPECT_EQ(shownText("myZhanLiLabel"), "1234");
+    EXPECT_EQ(shownText("enemyZhanLiLabel"), "567");
+    EXPECT_EQ(shownText("guanqiaName"), tables().getMissionDictionary().get(kMission)->getName());
+    const RefPtr<Battlefield> battle = dynamic_cast<FightScene&>(*TopLayer::sCurrTopLayer).getBattlefield();
+    for (int frame = 0; frame < 1200 && sent.actions().empty(); ++frame) run(kFrame);
+    ASSERT_THAT(sent.actions(), testing::ElementsAre(kBattleResult));
+    EXPECT_EQ(widgetIn<LoadingBar>(scene(), "enemyLoadingBar").getPercent(), 0) << "the foe has fallen";
+    EXPECT_EQ(widgetIn<LoadingBar>(scene(), "myLoadingBar").getPercent(), 100) << "untouched";
+    // The server's answer, before the want of a connection refuses the request.
+    ResponseResult* accepted = ResponseResult::create();
+    accepted->setAction(Msg::BattleResult);
+    auto* spoils = AutoFightEndReceiveInfo::create();
+    spoils->setDropInfo(DropInfo::create());
+    spoils->getDropInfo()->setExp(kExp);
+    accepted->setResult(spoils);
+    NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, accepted);
+    ASSERT_TRUE(runUntilShown("lingquButton"));
+
+    const auto stars = dynamic_cast<BattlefieldHand&>(*battle).getServerVerifyInfo()->getFightPingStar();
+    EXPECT_EQ(stars, 3) << "a blow and no loss";
+    int shownStars = 0;
+    for (const char* star : {"leftStarImageView", "midStarImageView", "rightStarImageView"})
+        shownStars += shown(star).isDrawn();
+    EXPECT_EQ(shownStars, stars);
+    EXPECT_EQ(shown("addExpLabel").getText(), "+" + std::to_string(kExp));
+    EXPECT_EQ(shown("heroPanel/level").getText(), "lv." + std::to_string(gained->level));
+    EXPECT_EQ(soldier->level, gained->level);
+    EXPECT_EQ(soldier->getExp(), gained->getExp());
+}
+
+TEST_F(FightScreens, AVictoryShowsTheStarsWonAndTheGoldGained) {
+    constexpr const char* kStars[] = {"leftStarImageView", "midStarImageView", "rightStarImageView"};
+    for (const int stars : {0, 1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        const int goldBefore = player().getGold();
+        scene().add(VictoryDialog::create(result(stars, 120)));
+        ASSERT_TRUE(runUntilShown("lingquButton"));
+        for (int star = 0; star < 3; ++star) EXPECT_EQ(shown(kStars[star]).isDrawn(), star < stars) << star;
+        EXPECT_THAT(shown("goldLabel").getText(), testing::HasSubstr("120"));
+        EXPECT_EQ(player().getGold(), goldBefore + 120);
+        scene().removeAllChildren();
+    }
+}
+
+TEST_F(FightScreens, AVictoryListsEachItemDroppedWithItsCountAndPutsItInTheBag) {
+    constexpr int kIronSword = 211001;
+    FightJieSuanBean* won = result(3, 0);
+    won->getDropInfo()->getDropItemArr() = {Item::createById(Item::WhiteSoul, 3, "1"),
+                                            Item::createById(kIronSword, 1, "2")};
+    scene().add(VictoryDialog::create(won));
+    ASSERT_TRUE(runUntilShown("lingquButton"));
+    std::vector<std::string> captions;
+    for (const auto& node : shown("dropPanel").getChildren()) {
+        if (node->getName() == "itemPanel" && node->isDrawn())
+            captions.push_back(widgetIn(*node, "itemNameLabel").getText());
+    }
+    using testing::AllOf;
+    using testing::HasSubstr;
+    EXPECT_THAT(captions,
+                testing::ElementsAre(AllOf(HasSubstr(lookOfReward(Item::WhiteSoul).name), HasSubstr("3")),
+                                     HasSubstr(lookOfReward(kIronSword).name)));
+    EXPECT_EQ(userManager().getNormalItemNum(Item::WhiteSoul), 3);
+    EXPECT_EQ(player().getUserItem().size(), 2);
+}
+
+TEST_F(FightScreens, EachTapHurriesAResultDialogByThreeUntilItsButtonShows) {
+    const std::pair<const char*, std::function<ResultDialog*()>> dialogs[] = {
+        {"lingquButton", [] { return VictoryDialog::create(result(3, 0)); }},
+        {"okButton", [] { return FailDialog::create(result(0, 0)); }},
+    };
+    for (const auto& [button, make] : dialogs) {
+        SCOPED_TRACE(button);
+        scene().add(make());
+        run(0.1f);
+        tap(kAnywhere);
+        EXPECT_EQ(timeScale(), 3);
+        tap(kAnywhere);
+        EXPECT_EQ(timeScale(), 6);
+        ASSERT_TRUE(runUntilShown(button));
+        run(0.5f);
+        EXPECT_EQ(timeScale(), 1) << "once the button shows";
+        tap(kAnywhere);
+        EXPECT_EQ(timeScale(), 1) << "a tap afterwards";
+        scene().removeAllChildren();
+    }
+}
+
+TEST_F(FightScreens, TheDefeatOffersItsButtonOnlyOnceEveryTipHasArrived) {
+    int closings = 0;
+    FailDialog* defeat = scene().add(FailDialog::create(result(0, 0)));
+    defeat->setOkCallback([&] { ++closings; });
+    ASSERT_TRUE(runUntilShown("okButton"));
+    for (const auto& tip : shown("strongPanel").getChildren()) {
+        EXPECT_TRUE(tip->isDrawn());
+        EXPECT_EQ(tip->getActionCount(), 0) << "still sliding in";
+    }
+    EXPECT_FALSE(shown("replayButton").isDrawn());
+    run(0.5f);
+    EXPECT_EQ(closings, 0);
+    tapOn("okButton");
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(scene().getChildren().empty());
+}
+
+TEST_F(FightScreens, TheBossBarShowsTheHealthLeftAndOnlyFalls) {
+    AutoFightReceiveInfo setup;
+    support::enlist(setup, 11, kSoldier).setAtk(300);
+    support::enlist(setup, 21, kBoss).setHp(1'000'000);
+    for (const auto& fighter : setup.getHeroArr()) fighter->setHit(100);
+    const RefPtr<FightReceiveInfo> report = Reports::playBattle(setup).report;
+    report->setBossMaxHp(1'000'000);
+    report->setBossCurrHp(600'000);
+    director().replaceScene(worldBossFight::scene(report, nullptr));
+    run(0.5f);
+    const auto& bar = widgetIn<LoadingBar>(scene(), "enemyLoadingBar");
+    EXPECT_EQ(bar.getPercent(), 60);
+    const RefPtr<Battlefield> battle =
+        dynamic_cast<worldBossFight&>(*TopLayer::sCurrTopLayer).getBattlefield();
+    // Once the boss's health has stood still for a moment, the bar shows it.
+    float health = 60;
+    int still = 0;
+    int least = bar.getPercent();
+    while (dynamic_cast<worldBossFight*>(TopLayer::sCurrTopLayer) && !battle->isFinish()) {
+        ASSERT_LE(bar.getPercent(), least) << "the bar has risen";
+        least = bar.getPercent();
+        const float now = battle->getTeamBloodPercent(Team::Enemy);
+        still = now == health ? still + 1 : 0;
+        health = now;
+        if (still == 30) {
+            EXPECT_EQ(bar.getPercent(), static_cast<int>(health));
+        }
+        run(kFrame);
+    }
+    EXPECT_LT(least, 60) << "the boss took no blow";
+}
+
+}  // namespace
+}  // namespace tarno
