@@ -10,6 +10,7 @@
 #include "GameApplication.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/TouchDispatcher.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/TextField.h"
 #include "kit/BaseLayer.h"
 #include "tools/autoplay/Audit.h"
@@ -155,6 +156,13 @@ std::function<std::string()> takeCondition(Step& step) {
     return [=] { return whyNotReady(kind); };
 }
 
+/// A widget's text; a bar's is its percent, as "40%".
+std::string valueOf(const Node& node) {
+    if (const auto* bar = dynamic_cast<const LoadingBar*>(&node))
+        return fmt::format("{}%", bar->getPercent());
+    return textOf(node);
+}
+
 void expect(Driver& driver, Step& step) {
     const std::string path = step.takeWord();
     const bool isPrefix = step.rest.ends_with('*');
@@ -162,7 +170,7 @@ void expect(Driver& driver, Step& step) {
     driver.until(kShortWait, [&] {
         const auto found = findShown(path);
         if (found.empty()) return path + " is not on show";
-        const std::string text = textOf(*found.front());
+        const std::string text = valueOf(*found.front());
         return unless(isPrefix ? text.starts_with(wanted) : text == wanted,
                       fmt::format("{} shows \"{}\"", path, text));
     });
