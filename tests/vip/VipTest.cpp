@@ -69,6 +69,35 @@ TEST_F(Vip, APaymentCountsWithTheRechargeDialogClosedAndARiseAddsTheNewLevelsAll
     }
 }
 
+TEST_F(Vip, TheRechargeDialogShowsWhatIsLeftToPayForTheNextLevel) {
+    struct Case {
+        int level, paid;
+        std::string next, left;
+        int percent;
+    };
+    for (const auto& [level, paid, next, left, percent] :
+         {Case{0, 0, "vip1", "Pay 6 more to reach", 0}, Case{2, 40, "vip3", "Pay 60 more to reach", 40},
+          Case{5, 1500, "vip6", "Pay 500 more to reach", 75},
+          Case{6, 2500, "vip6", "Pay 0 more to reach", 100}}) {
+        SCOPED_TRACE(level);
+        chongZhiDlg* dialog = scene().add(chongZhiDlg::create());
+        auto* standing = LookMyVipPay::create();
+        standing->setMyVipLevel(level);
+        standing->setMyPayMoney(paid);
+        reply(Msg::PaidTotal, standing);
+        run(kFrame);
+        EXPECT_EQ(widgetIn(*dialog, "nowLevelLabel").isVisible(), level != 0);
+        Widget& panel = widgetIn(*dialog, "showPanel");
+        EXPECT_EQ(panel.isVisible(), level != 6);
+        EXPECT_EQ(widgetIn(panel, "nextLevelLabel").isVisible(), level != 6);
+        EXPECT_EQ(widgetIn(panel, "Label_5").getText(), next);
+        EXPECT_EQ(widgetIn(panel, "Label_3").getText(), left);
+        EXPECT_EQ(widgetIn<LoadingBar>(panel, "loadingBar").getPercent(), percent);
+        dialog->removeMe();
+        run(kFrame);
+    }
+}
+
 TEST_F(Vip, TheFirstRechargeGiftIsClaimableOnlyUnclaimedAndFromVipOne) {
     struct Case {
         int level;
