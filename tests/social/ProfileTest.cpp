@@ -38,6 +38,17 @@ TEST_F(Profile, AnUnstrengthenedPieceShowsNoRaiseAndARaisedOneItsSteps) {
     tapOn("toukuiPanel");
     ASSERT_TRUE(widgetIn(scene(), "ItemPropretyPanel").isVisible());
     EXPECT_EQ(shownText("ItemPropretyPanel/strongValue"), "(+3)");
+    // Both raises of the hat, each in a row of its own.
+    const ItemConfig& hat = *ConfigUtils::getItemConfigById(kStrawHat);
+    const std::vector<int> raises = ConfigUtils::splitNumList(hat.getEquipAttr(), ",");
+    ASSERT_EQ(raises.size(), 2u);
+    for (int row = 1; row <= 2; ++row) {
+        const int type = raises[row - 1];
+        EXPECT_EQ(shownText(formatText("ItemPropretyPanel/Label_%d", row)),
+                  formatText("%s:", ConfigUtils::getAttrTypeLabel(type)));
+        const int firstLevel = ConfigUtils::getAddAttrByIdAndQuality(hat.getQuality(), type, 1);
+        EXPECT_EQ(shownText(formatText("ItemPropretyPanel/addValue_%d", row)), std::to_string(firstLevel));
+    }
     tapOn("wuqiPanel");
     EXPECT_EQ(shownText("ItemPropretyPanel/strongValue"), "");
 }
