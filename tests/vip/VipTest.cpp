@@ -2,12 +2,14 @@
 
 #include "ServerMessageObserver.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
 #include "message/ShopMessages.h"
 #include "tests/support/Stage.h"
 #include "vip/VipKit.h"
 #include "vip/chongZhiDlg.h"
 #include "vip/shouchongDlg.h"
+#include "vip/vipIntroduce.h"
 
 namespace {
 using namespace tarno;
@@ -96,6 +98,29 @@ TEST_F(Vip, TheRechargeDialogShowsWhatIsLeftToPayForTheNextLevel) {
         dialog->removeMe();
         run(kFrame);
     }
+}
+
+TEST_F(Vip, ThePagesOfAPlayerWithoutVipStartAtTheFirstLevelAndTheArrowsStopAtTheEnds) {
+    vip().setVipLevel(0);
+    vipIntroduce* pages = scene().add(vipIntroduce::create());
+    reply(Msg::PaidTotal, LookMyVipPay::create());
+    reply(Msg::VipGiftState, VipGiftInitReceiveInfo::create());
+    run(1);
+    const auto shows = [&](int level) {
+        EXPECT_EQ(widgetIn(*pages, "libaoLabel").getText(), formatText(Text::VipGiftTitle, level));
+        EXPECT_EQ(widgetIn(*pages, "jiantou_left").isTouchable(), level > 1) << level;
+        EXPECT_EQ(widgetIn(*pages, "jiantou_right").isTouchable(), level < 6) << level;
+    };
+    shows(1);
+    for (int level = 2; level <= 6; ++level) {
+        tapOn("jiantou_right");
+        run(1);
+        shows(level);
+    }
+    EXPECT_EQ(widgetIn<PageView>(*pages, "PageView").getPageCount(), 6);
+    tapOn("jiantou_left");
+    run(1);
+    shows(5);
 }
 
 TEST_F(Vip, TheFirstRechargeGiftIsClaimableOnlyUnclaimedAndFromVipOne) {
