@@ -22,10 +22,11 @@ void userChatInfoManager::file(chatMessageReviveInfo* message) {
 
 void userChatInfoManager::withdraw(const chatMessageReviveInfo& message) {
     const auto isSame = [&](const chatMessageReviveInfo* kept) {
-        return kept->getReceiverId() == message.getReceiverId() &&
+        return kept->getType() == message.getType() && kept->getSendId() == message.getSendId() &&
+               kept->getReceiverId() == message.getReceiverId() &&
                kept->getChatContent() == message.getChatContent();
     };
-    for (auto* messages : {&mChatInfoSiLiaoArr, &mChatInfoZongheArr}) {
+    for (auto* messages : {&mChatInfoWorldArr, &mChatInfoSiLiaoArr, &mChatInfoZongheArr}) {
         const auto latest = std::find_if(messages->rbegin(), messages->rend(), isSame);
         if (latest != messages->rend()) messages->erase(std::next(latest).base());
     }

@@ -25,7 +25,7 @@ public:
 
     /// Files a message under its channel; guild messages are not kept.
     void file(chatMessageReviveInfo* message);
-    /// Takes back a private message of the player's that was not delivered.
+    /// Takes back a message of the player's that was not delivered, and its copy in the general tab.
     void withdraw(const chatMessageReviveInfo& message);
 };
 

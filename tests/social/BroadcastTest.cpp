@@ -26,6 +26,15 @@ protected:
         }
         return words;
     }
+
+    /// The innermost part of a node that shows exactly these words.
+    static const Node* partSaying(const Node& node, const std::string& words) {
+        for (const auto& part : node.getChildren()) {
+            if (const Node* found = partSaying(*part, words)) return found;
+        }
+        const auto* widget = dynamic_cast<const Widget*>(&node);
+        return widget && widget->getText() == words ? widget : nullptr;
+    }
 };
 
 TEST_F(Marquee, BroadcastsTakeThirtySecondsEachInTurn) {
@@ -40,6 +49,41 @@ TEST_F(Marquee, BroadcastsTakeThirtySecondsEachInTurn) {
         run(30);
     }
     EXPECT_TRUE(scene().getChildren().empty());
+}
+
+TEST_F(Marquee, NamesTheGoodsOfItsKindInTheColourOfTheKind) {
+    struct Case {
+        int kind;
+        std::string text, words, goods;
+        Color colour;
+    };
+    const Case cases[] = {
+        {1,
+         "Lin,211001",
+         "Fortune smiles! Lin opened a chest and found Iron Sword",
+         "Iron Sword",
+         {255, 110, 0}},
+        {2,
+         "Lin,140001",
+         "Fortune smiles! Lin opened a chest and met Sun Wukong",
+         "Sun Wukong",
+         {242, 13, 183}},
+        {5, "Lin,140001", "A legend answers! Lin has recruited Sun Wukong", "Sun Wukong", {242, 13, 183}},
+        {6, "Lin,211001", "The furnace roars! Lin has obtained Iron Sword", "Iron Sword", colors::kWhite},
+        {3, "Lin,211001", "All hail Lin, the new champion of the arena!", "", {}},
+        {7, ",0", "Jiuying has risen. To arms!", "", {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kind);
+        guangBo::distroyInstance();
+        guangBo::createInstance(each.kind, each.text);
+        run(5);
+        EXPECT_EQ(scrolling(), each.words);
+        if (each.goods.empty()) continue;
+        const Node* goods = partSaying(*scene().findByName("broadcast"), each.goods);
+        ASSERT_TRUE(goods);
+        EXPECT_EQ(goods->getColor(), each.colour);
+    }
 }
 
 TEST_F(Marquee, ANewSceneGetsANewStrip) {

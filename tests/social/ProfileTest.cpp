@@ -13,13 +13,19 @@ constexpr int kStrawHat = 211002;
 class Profile : public support::Stage {
 protected:
     Profile() { tables().load(); }
+
+    static RoleInfo* roleAt(int level) {
+        RoleInfo* role = RoleInfo::create();
+        role->setRoleId(1);
+        role->setUserNick("Lin");
+        role->setSkillId(role->getHeroInfoConfig()->getSkillId());
+        role->level = level;
+        return role;
+    }
 };
 
 TEST_F(Profile, AnUnstrengthenedPieceShowsNoRaiseAndARaisedOneItsSteps) {
-    RoleInfo* role = RoleInfo::create();
-    role->setRoleId(1);
-    role->setSkillId(role->getHeroInfoConfig()->getSkillId());
-    role->level = 30;
+    RoleInfo* role = roleAt(30);
     role->getEquipDic().set(EquipSlot::Weapon,
                             static_cast<EquipItem*>(Item::createById(kIronSword, 1, "sword")));
     role->getEquipDic().set(EquipSlot::Helmet,
@@ -32,8 +38,59 @@ TEST_F(Profile, AnUnstrengthenedPieceShowsNoRaiseAndARaisedOneItsSteps) {
     tapOn("toukuiPanel");
     ASSERT_TRUE(widgetIn(scene(), "ItemPropretyPanel").isVisible());
     EXPECT_EQ(shownText("ItemPropretyPanel/strongValue"), "(+3)");
+    // Both raises of the hat, each in a row of its own.
+    const ItemConfig& hat = *ConfigUtils::getItemConfigById(kStrawHat);
+    const std::vector<int> raises = ConfigUtils::splitNumList(hat.getEquipAttr(), ",");
+    ASSERT_EQ(raises.size(), 2u);
+    for (int row = 1; row <= 2; ++row) {
+        const int type = raises[row - 1];
+        EXPECT_EQ(shownText(formatText("ItemPropretyPanel/Label_%d", row)),
+                  formatText("%s:", ConfigUtils::getAttrTypeLabel(type)));
+        const int firstLevel = ConfigUtils::getAddAttrByIdAndQuality(hat.getQuality(), type, 1);
+        EXPECT_EQ(shownText(formatText("ItemPropretyPanel/addValue_%d", row)), std::to_string(firstLevel));
+    }
     tapOn("wuqiPanel");
     EXPECT_EQ(shownText("ItemPropretyPanel/strongValue"), "");
+}
+
+TEST_F(Profile, TheRoleLeadsThenQualityThenLevelAndEachShowsItsOwnLevelAndPower) {
+    constexpr int kEarthGod = 110001, kShaWujing = 120001, kDaji = 120005, kZhuBajie = 130001;
+    PlayerInfo* other = PlayerInfo::create();
+    other->setRoleInfo(roleAt(45));
+    for (const auto& [id, level] :
+         {std::pair(kEarthGod, 60), {kDaji, 10}, {kZhuBajie, 5}, {kShaWujing, 40}}) {
+        HeroInfo* hero = HeroInfo::create();
+        hero->setHeroId(id);
+        hero->level = level;
+        other->getUserHeros().set(id, hero);
+    }
+    ReuWuProprety* profile = ReuWuProprety::create(other);
+    scene().addChild(profile);
+    run(0.1f);
+    EXPECT_EQ(shownText("totalzanliLabelAtlas"),
+              std::to_string(UserInfoUtils::computePlayerTeamFight(other, UserInfoUtils::kRootPower)));
+
+    struct Row {
+        std::string name;
+        int level;
+    };
+    const Row rows[] = {{"Lin", 45}, {"Zhu Bajie", 5}, {"Sha Wujing", 40}, {"Daji", 10}, {"Earth God", 60}};
+    for (int index = 0; index < std::ssize(rows); ++index) {
+        SCOPED_TRACE(index);
+        profile->selectHero(index);
+        const HeroInfo& hero = *profile->getHeroData(index);
+        EXPECT_EQ(shownText("heroNameLabel"), rows[index].name);
+        EXPECT_EQ(shownText("heroLevelLabel"), formatText(Text::Level, rows[index].level));
+        EXPECT_EQ(shownText("RenWuPropretyPanel/levelLabel"), std::to_string(rows[index].level));
+        EXPECT_EQ(shownText("zanliLabelAtlas"),
+                  std::to_string(UserInfoUtils::computeHeroFight(&hero, UserInfoUtils::kRootPower)));
+        // The attributes are those of the kind, at its first level.
+        const HeroInfoConfig& kind = *hero.getHeroInfoConfig();
+        EXPECT_EQ(shownText("RenWuPropretyPanel/hpLevel"), std::to_string(kind.attributeAt(Attr::Hp, 1)));
+        EXPECT_EQ(shownText("RenWuPropretyPanel/gedangLabel"),
+                  std::to_string(kind.attributeAt(Attr::Pry, 1)));
+        EXPECT_EQ(widgetIn(scene(), "heroPanel/roleImageView").isVisible(), index == 0);
+    }
 }
 
 }  // namespace

@@ -258,6 +258,29 @@ TEST_F(Player, ChatIsFiledByChannelAndLeavesWithThePlayer) {
     EXPECT_EQ(sizesAfterSignIn(8), std::tuple(0u, 0u, 0u));
 }
 
+TEST_F(Player, AWithdrawnMessageLeavesItsChannelAndTheGeneralOneButNotTheSameWordsOfAnother) {
+    userChatInfoManager& chat = *userChatInfoManager::getInstance();
+    const auto message = [](int channel, int senderId) {
+        auto* said = chatMessageReviveInfo::create();
+        said->setType(channel);
+        said->setSendId(senderId);
+        said->setChatContent("hello");
+        return said;
+    };
+    constexpr int kMe = 7, kOther = 8;
+    chat.file(message(chatMessageReviveInfo::kWorld, kMe));
+    chat.file(message(chatMessageReviveInfo::kGeneral, kMe));
+    chat.file(message(chatMessageReviveInfo::kWorld, kOther));
+    chat.withdraw(*message(chatMessageReviveInfo::kWorld, kMe));
+    ASSERT_EQ(chat.getChatInfoWorldArr().size(), 1u);
+    EXPECT_EQ(chat.getChatInfoWorldArr()[0]->getSendId(), kOther);
+    ASSERT_EQ(chat.getChatInfoZongheArr().size(), 2u);
+    EXPECT_EQ(chat.getChatInfoZongheArr()[0]->getType(), chatMessageReviveInfo::kGeneral);
+    chat.withdraw(*message(chatMessageReviveInfo::kGeneral, kMe));
+    ASSERT_EQ(chat.getChatInfoZongheArr().size(), 1u);
+    EXPECT_EQ(chat.getChatInfoZongheArr()[0]->getSendId(), kOther);
+}
+
 TEST_F(Player, HeroesAndItemsSortByTheirKeys) {
     HeroInfo* role = manager_.player().getRoleInfo();
     std::vector<HeroInfo*> heroes{addHero(201, 2, 10), addHero(202, 3, 5), addHero(203, 3, 30), role};

@@ -2,12 +2,14 @@
 
 #include "ServerMessageObserver.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
 #include "message/ShopMessages.h"
 #include "tests/support/Stage.h"
 #include "vip/VipKit.h"
 #include "vip/chongZhiDlg.h"
 #include "vip/shouchongDlg.h"
+#include "vip/vipIntroduce.h"
 
 namespace {
 using namespace tarno;
@@ -67,6 +69,58 @@ TEST_F(Vip, APaymentCountsWithTheRechargeDialogClosedAndARiseAddsTheNewLevelsAll
         EXPECT_EQ(vip().getJingjichangNum(), 1 + allowance(to, &vipNumConfig::getJingjiChangNum) -
                                                  allowance(before, &vipNumConfig::getJingjiChangNum));
     }
+}
+
+TEST_F(Vip, TheRechargeDialogShowsWhatIsLeftToPayForTheNextLevel) {
+    struct Case {
+        int level, paid;
+        std::string next, left;
+        int percent;
+    };
+    for (const auto& [level, paid, next, left, percent] :
+         {Case{0, 0, "vip1", "Pay 6 more to reach", 0}, Case{2, 40, "vip3", "Pay 60 more to reach", 40},
+          Case{5, 1500, "vip6", "Pay 500 more to reach", 75},
+          Case{6, 2500, "vip6", "Pay 0 more to reach", 100}}) {
+        SCOPED_TRACE(level);
+        chongZhiDlg* dialog = scene().add(chongZhiDlg::create());
+        auto* standing = LookMyVipPay::create();
+        standing->setMyVipLevel(level);
+        standing->setMyPayMoney(paid);
+        reply(Msg::PaidTotal, standing);
+        run(kFrame);
+        EXPECT_EQ(widgetIn(*dialog, "nowLevelLabel").isVisible(), level != 0);
+        Widget& panel = widgetIn(*dialog, "showPanel");
+        EXPECT_EQ(panel.isVisible(), level != 6);
+        EXPECT_EQ(widgetIn(panel, "nextLevelLabel").isVisible(), level != 6);
+        EXPECT_EQ(widgetIn(panel, "Label_5").getText(), next);
+        EXPECT_EQ(widgetIn(panel, "Label_3").getText(), left);
+        EXPECT_EQ(widgetIn<LoadingBar>(panel, "loadingBar").getPercent(), percent);
+        dialog->removeMe();
+        run(kFrame);
+    }
+}
+
+TEST_F(Vip, ThePagesOfAPlayerWithoutVipStartAtTheFirstLevelAndTheArrowsStopAtTheEnds) {
+    vip().setVipLevel(0);
+    vipIntroduce* pages = scene().add(vipIntroduce::create());
+    reply(Msg::PaidTotal, LookMyVipPay::create());
+    reply(Msg::VipGiftState, VipGiftInitReceiveInfo::create());
+    run(1);
+    const auto shows = [&](int level) {
+        EXPECT_EQ(widgetIn(*pages, "libaoLabel").getText(), formatText(Text::VipGiftTitle, level));
+        EXPECT_EQ(widgetIn(*pages, "jiantou_left").isTouchable(), level > 1) << level;
+        EXPECT_EQ(widgetIn(*pages, "jiantou_right").isTouchable(), level < 6) << level;
+    };
+    shows(1);
+    for (int level = 2; level <= 6; ++level) {
+        tapOn("jiantou_right");
+        run(1);
+        shows(level);
+    }
+    EXPECT_EQ(widgetIn<PageView>(*pages, "PageView").getPageCount(), 6);
+    tapOn("jiantou_left");
+    run(1);
+    shows(5);
 }
 
 TEST_F(Vip, TheFirstRechargeGiftIsClaimableOnlyUnclaimedAndFromVipOne) {

@@ -210,9 +210,15 @@ void open(Driver& driver, Step& step) {
 }
 
 /// `sent ID` waits until a request of that action has gone since `sent forget`; `sent not ID` fails if one
-/// has.
+/// has, and `sent none` if any has.
 void sent(Driver& driver, Step& step) {
     if (step.rest == "forget") return driver.forgetSent();
+    if (step.rest == "none") {
+        driver.frame();
+        if (!driver.sent().empty())
+            throw Failure(fmt::format("request {} has been sent", driver.sent().front()));
+        return;
+    }
     const bool refuted = step.rest.starts_with("not ");
     if (refuted) step.takeWord();
     const int action = static_cast<int>(step.takeNumber());

@@ -1,5 +1,7 @@
 #include "social/chat/ChatSystem.h"
 
+#include "data/ConfigUtils.h"
+#include "data/ErrorCode.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/TextField.h"
 #include "hub/MainScene.h"
@@ -97,8 +99,13 @@ void ChatSystem::receiveMsg(ResponseResult& result) {
     if (result.getAction() != Msg::PrivateChat && result.getAction() != Msg::WorldChat)
         return TopLayer::receiveMsg(result);
     MyLog::d("send message has return");
-    // The reply to a private message never has a record; the error table's text for success is empty.
-    if (result.getAction() == Msg::PrivateChat) settleWhisper(result.getErrorMsg());
+    // The reply to a private message never has a record, and the error table's text for success is empty.
+    if (result.getAction() == Msg::PrivateChat) return settle(Msg::PrivateChat, result.getErrorMsg());
+    // The reply to a world message is one number without a status: a refusal is any but that of success.
+    const auto* answer = dynamic_cast<const KavInteger*>(result.getResult());
+    if (!answer) return settle(Msg::WorldChat, result.getErrorMsg());
+    settle(Msg::WorldChat,
+           answer->getValue() == ErrorCode::Success ? "" : ConfigUtils::getErrorInfo(ErrorCode::NotAllowed));
 }
 
 void ChatSystem::setState(int number) {
@@ -193,24 +200,26 @@ void ChatSystem::sendMsg(Message* message) {
     show(message);
     if (message->getType() == Message::kPrivate) {
         send(ServerMessageSender::sendSiLiaoInfoMessage, message->getReceiverId(), message->getChatContent());
-        unsettled_.emplace_back(message);
+        unsettled_[Msg::PrivateChat].emplace_back(message);
     } else if (message->getType() != Message::kGuild) {
         send(ServerMessageSender::sendWorldChatInfoMessage, message->getChatContent());
+        unsettled_[Msg::WorldChat].emplace_back(message);
     }
     publicBox_->setText("");
     privateBox_->setText("");
 }
 
-void ChatSystem::settleWhisper(const std::string& refusal) {
+void ChatSystem::settle(Msg request, const std::string& refusal) {
     if (!refusal.empty()) toast(refusal);
-    if (unsettled_.empty()) return;
-    const RefPtr<Message> whisper = unsettled_.front();
-    unsettled_.pop_front();
+    std::deque<RefPtr<Message>>& unsettled = unsettled_[request];
+    if (unsettled.empty()) return;
+    const RefPtr<Message> message = unsettled.front();
+    unsettled.pop_front();
     if (refusal.empty()) return;
 
-    userChatInfoManager::getInstance()->withdraw(*whisper);
+    userChatInfoManager::getInstance()->withdraw(*message);
     for (Channel& kept : channels_) {
-        if (std::erase(kept.messages, whisper) == 0) continue;
+        if (std::erase(kept.messages, message) == 0) continue;
         kept.list->removeAllChildren();
         kept.unshown = kept.messages.size();
     }

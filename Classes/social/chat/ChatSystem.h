@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 
 #include "kit/BaseLayer.h"
 #include "user/userChatInfoManager.h"
@@ -56,7 +57,9 @@ private:
     void sendTyped();
     void sendMsg(Message* message);
     void sendColdTime() { ready_ = true; }
-    void settleWhisper(const std::string& refusal);
+    /// Takes the oldest message of that request that has no answer yet back from every list and the store
+    /// when the server refused it, with a notice.
+    void settle(Msg request, const std::string& refusal);
 
     std::array<Channel, Message::kPrivate> channels_;
     EditBox* publicBox_ = nullptr;
@@ -65,8 +68,8 @@ private:
     PlayerPopup* popup_ = nullptr;
     RefPtr<siliaoBean> partner_;
     bool ready_ = true;
-    /// The private messages that the server has yet to answer, oldest first.
-    std::deque<RefPtr<Message>> unsettled_;
+    /// The messages that the server has yet to answer, oldest first, by the request that carried them.
+    std::map<Msg, std::deque<RefPtr<Message>>> unsettled_;
 };
 
 }  // namespace tarno
