@@ -183,14 +183,15 @@ TEST_F(Content, TheProloguesNumbersStayApart) {
         EXPECT_NE(rowOf(fighter->getPosition()), kTopRow) << fighter->getHeroKey();
         rows[fighter->getHeroKey()] = rowOf(fighter->getPosition());
     }
+    int turn = 0;
     for (const auto& round : report->getFightRoundData()) {
+        ++turn;
         // A combo's blows land one after another.
         if (round->getIsLianJi()) continue;
         std::set<int> struck;
         for (const auto& message : round->getFightMsgArr()) {
-            EXPECT_TRUE(struck.insert(rows[message->getFightHeroKey()]).second)
-                << "round " << round->getRound() << " strikes row " << rows[message->getFightHeroKey()]
-                << " twice";
+            const int row = rows[message->getFightHeroKey()];
+            EXPECT_TRUE(struck.insert(row).second) << "turn " << turn << " strikes row " << row << " twice";
         }
     }
 }
