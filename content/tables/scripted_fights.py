@@ -43,14 +43,14 @@ def everyone(side, percent):
 
 # A number rises from above its target, and a wide one covers the next fighter of the same row: so the sides keep off
 # the top row, whose numbers would rise into the bars, and each blow of a round strikes a row of its own. The
-# figures stay at three or four digits.
+# figures stay at three or four digits. Six casts, as ever: each skill's banner draws from the game's one random source,
+# which the battles after the prologue go on drawing from.
 GODS = dict(wukong=(1, 10), erlang=(3, 10), nuwa=(4, 10), houyi=(6, 10))
 HORDE = dict(chiyou=(1, 30), mamian=(3, 10), niutou=(4, 10), baigu=(6, 10))
 PROLOGUE = scripted_fight(GODS, HORDE, won=False, rounds=(
     ("houyi", ("chiyou", 6), ("mamian", 45)),
     ("baigu", ("wukong", 30), ("erlang", 35)),
     ("erlang", ("niutou", 60), ("mamian", 60)),
-    ("nuwa", ("wukong", 20), ("erlang", 20)),
     ("wukong", ("niutou", 45), ("baigu", 30), ("baigu", 35), ("chiyou", 12), ("chiyou", 14)),
     ("chiyou", ("wukong", 130), ("erlang", 130)),
     # The back row stands at the screen's left edge, where the mark beside a number would be cut off.
