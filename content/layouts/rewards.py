@@ -12,7 +12,7 @@ layout("loginReward.csb", dialog("loginreward/pic_title.png", 660, 470,
 
 # The game moves the row of slots to x 285, 332, 363 or 420 for four to one of them.
 slots = [panel("", 92 * place, 0, 112, 130, item_cell("itemKuangImageView", "itemImageView", 58, 86, size=78),
-               paragraph("itemNameLabel", "%s ×%d", 58, 22, 90, 44, size=15, align="center")) for place in range(4)]
+               paragraph("itemNameLabel", "%s×%d", 58, 22, 90, 44, size=15, align="center")) for place in range(4)]
 layout("onlineReward.csb",
     dialog("onlineRewordDlg/title_tag.png", 480, 350,
         body_text("", "A gift for keeping us company.", 240, 290), well("", 30, 122, 420, 148),
