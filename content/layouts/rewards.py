@@ -4,7 +4,7 @@ from content.kit import *
 
 day = panel("day_panel", 0, 0, 600, 85,
     row_panel("", 0, 2, 600, 81), image("pic_day_num", None, 48, 42),
-    [[image(f"item_img_{place}", None, x, 53, w=46, h=46, contain=True), number(f"label_{place}", "", x, 18, size=14, fit=122)]
+    [[image(f"item_img_{place}", None, x, 53, w=46, h=46, contain=True), number(f"label_{place}", "", x, 18, size=14, fit=136)]
      for place, x in enumerate(spread(3, 282, 126), 1)],
     button("btn_get", "loginreward/img_lingqu_gray.png", 532, 42))
 layout("loginReward.csb", dialog("loginreward/pic_title.png", 660, 470,
