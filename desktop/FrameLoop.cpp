@@ -40,15 +40,18 @@ void FrameLoop::handle(const SDL_Event& event) {
         case SDL_QUIT: return director.end();
         case SDL_KEYDOWN: return handleKey(event);
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
+            if (touching_ && (event.motion.state & SDL_BUTTON_LMASK))
                 director.touchMoved(toScreen(event.motion.x, event.motion.y));
             return;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                director.touchBegan(toScreen(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            // A press on a bar beside the picture touches nothing; one that starts on the picture may leave
+            // it.
+            touching_ = Rect({}, kScreenSize).contains(toScreen(event.button.x, event.button.y));
+            if (touching_) director.touchBegan(toScreen(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT && std::exchange(touching_, false))
                 director.touchEnded(toScreen(event.button.x, event.button.y));
             return;
         case SDL_TEXTINPUT:
@@ -96,10 +99,7 @@ void FrameLoop::followKeyboardFocus() {
     composing_ = false;
     if (!field) return SDL_StopTextInput();
     // Tells the input method where to put its list of candidates.
-    const Size size = window_.getSize();
-    const Rect box = Transform::place({0, size.height}, 0,
-                                      {size.width / kScreenSize.width, -size.height / kScreenSize.height})
-                         .apply(field->getWorldBox());
+    const Rect box = Letterbox{window_.getSize()}.toWindow(field->getWorldBox());
     SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                   static_cast<int>(box.height)};
     SDL_SetTextInputRect(&area);
@@ -107,8 +107,7 @@ void FrameLoop::followKeyboardFocus() {
 }
 
 Vec2 FrameLoop::toScreen(int x, int y) const {
-    const Size size = window_.getSize();
-    return kScreenSize.at({x / size.width, 1 - y / size.height});
+    return Letterbox{window_.getSize()}.toDesign({x, y});
 }
 
 }  // namespace desktop

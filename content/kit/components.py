@@ -6,7 +6,7 @@ from .widgets import CX, CY, HEIGHT, WIDTH, atlas, bar, button, image, label, pa
 
 __all__ = [
     "GOLD", "PRESTIGE", "YUANBAO", "attribute_row", "body_text", "close_button", "currency", "currency_bar", "dialog",
-    "divider", "heading", "icon_button", "ink_text", "item_cell", "number", "paragraph", "portrait", "progress",
+    "divider", "heading", "icon_button", "ink_text", "item_caption", "item_cell", "number", "paragraph", "portrait", "progress",
     "row_panel", "screen", "slab", "tab", "text_button", "title_text", "veil", "vip_level", "well",
 ]
 
@@ -34,6 +34,13 @@ def paragraph(name, text, x, y, w, h, **attributes):
     """Text that wraps inside a box."""
     defaults = {"align": "left", "valign": "top", "anchor": (0.5, 0.5)}
     return body_text(name, text, x, y, w=w, h=h, **{**defaults, **attributes})
+
+
+def item_caption(name, x, y, w, size=15, text="%s×%d"):
+    """An item's name and count under its cell: a long one takes a second line rather than a smaller size than its
+    neighbours'."""
+    return paragraph(name, text, x, y, w, round(size * 2.4), size=size, align="center", valign="center", color="white",
+                     outline="ink")
 
 
 def heading(text, x, y, w=260, name=""):

@@ -105,7 +105,7 @@ layout("SaodangIng.csb", dialog("Sweep", 620, 470,
     number("Label_cishu", "", 310, 402, size=21), number("restTime", "", 470, 402, size=21, align="left"),
     currency("coinNum", GOLD, 200, 358, w=180), currency("expNum", "common/common_task_exp.png", 420, 358, w=180),
     well("", 60, 266, 500, 66, panel("", 0, 8, 500, 56, hidden(panel("hero_gradePanel_0", 0, 0, 150, 0,
-        word("heroName", fit=92), word("tag_shengdao", "Lv.", color="gold"), word("grade"), word("tag_ji"))))),
+        word("heroName", fit=92), word("tag_shengdao", "lv.", color="gold"), word("grade"), word("tag_ji"))))),
     well("", 60, 96, 500, 160, body_text("noItems", "No items were found.", 250, 80),
          scroll("itemPanel", 0, 0, 500, 160, hidden(panel("rewardItem", 0, 0, 64, 120,
              item_cell("item_bg", "itemPicture", 32, 80, size=76),
@@ -130,7 +130,7 @@ def task_dialog(title, picture, caption, action):
         reward(PRESTIGE, "lb_sw", "Prestige", 604, "iv_swicon", "lb_swtitle"),
         panel("pl_item", 290, 84, 430, 106, hidden(panel("taskItem", 45, 0, 100, 106,
             item_cell("itemKuangImageView", "itemImageView", 50, 66, size=72),
-            number("itemNameLabel", "%s ×%d", 50, 16, size=15, fit=114)))),
+            item_caption("itemNameLabel", 50, 16, 112)))),
         action, close="closeBtn")
 
 

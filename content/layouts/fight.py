@@ -68,9 +68,9 @@ layout("fightVictory.csb", dusk(),
     panel("dropPanel", 0, 86, WIDTH, 130,
           image("zlpImageView", "fightvictory/victory_zhanliping.png", 120, 78),
           image("goldImageView", "common/common_white_kuang.png", 250, 78, image("", "item/gold.png"),
-                number("goldLabel", "Gold ×%d", 0, -56, size=16, fit=118)),
+                number("goldLabel", "Gold×%d", 0, -56, size=16, fit=118)),
           panel("itemPanel", 332, 0, 84, 120, item_cell("itemKuangImageView", "itemImageView", 42, 78),
-                number("itemNameLabel", "%s ×%d", 42, 22, size=16, fit=118))),
+                item_caption("itemNameLabel", 42, 22, 118, size=16))),
     button("lingquButton", "fightvictory/victory_lingqujiangli.png", CX, 48))
 
 TIPS = (("Recruit Heroes", "three-friends", "blue"), ("Strengthen Gear", "anvil-impact", "red"),

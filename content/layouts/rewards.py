@@ -4,7 +4,7 @@ from content.kit import *
 
 day = panel("day_panel", 0, 0, 600, 85,
     row_panel("", 0, 2, 600, 81), image("pic_day_num", None, 48, 42),
-    [[image(f"item_img_{place}", None, x, 53, w=46, h=46, contain=True), number(f"label_{place}", "", x, 18, size=14, fit=122)]
+    [[image(f"item_img_{place}", None, x, 53, w=46, h=46, contain=True), number(f"label_{place}", "", x, 18, size=14, fit=136)]
      for place, x in enumerate(spread(3, 282, 126), 1)],
     button("btn_get", "loginreward/img_lingqu_gray.png", 532, 42))
 layout("loginReward.csb", dialog("loginreward/pic_title.png", 660, 470,
@@ -12,7 +12,7 @@ layout("loginReward.csb", dialog("loginreward/pic_title.png", 660, 470,
 
 # The game moves the row of slots to x 285, 332, 363 or 420 for four to one of them.
 slots = [panel("", 92 * place, 0, 112, 130, item_cell("itemKuangImageView", "itemImageView", 58, 86, size=78),
-               paragraph("itemNameLabel", "%s ×%d", 58, 22, 90, 44, size=15, align="center")) for place in range(4)]
+               paragraph("itemNameLabel", "%s×%d", 58, 22, 90, 44, size=15, align="center")) for place in range(4)]
 layout("onlineReward.csb",
     dialog("onlineRewordDlg/title_tag.png", 480, 350,
         body_text("", "A gift for keeping us company.", 240, 290), well("", 30, 122, 420, 148),

@@ -10,14 +10,15 @@ CRITICAL = 0.5
 
 
 def scripted_fight(ours, theirs, rounds, won):
-    """A side is {figure: (station, level)}. A round is a caster and the (target, percent of health) of each blow."""
+    """A side is {figure: (station, level)}. A round is a caster and the (target, percent of health) of each blow;
+    a third value False shows the blow without its critical mark."""
     cast = {who: (team, *place) for team, side in enumerate((ours, theirs), 1) for who, place in side.items()}
     key = {who: 10 * team + station for who, (team, station, _) in cast.items()}
     health = {who: attribute_at(who, HP, level) for who, (_, _, level) in cast.items()}
 
-    def blow(skill, target, percent):
+    def blow(skill, target, percent, critical=True):
         amount = -(-health[target] * percent // 100)
-        landed = [int(percent >= 100 * CRITICAL), 0, amount]  # critical, parried, damage
+        landed = [int(critical and percent >= 100 * CRITICAL), 0, amount]  # critical, parried, damage
         if skill.is_combo:
             return [key[target], *landed]
         buffs = [1, list(BUFFS).index(skill.buff[0]) + 1] if skill.buff else [0]
@@ -40,15 +41,20 @@ def everyone(side, percent):
     return [(who, percent) for who in side]
 
 
-GODS = dict(wukong=(1, 60), nezha=(2, 60), erlang=(3, 60), nuwa=(4, 60), houyi=(6, 60))
-HORDE = dict(niutou=(2, 55), mamian=(3, 55), chiyou=(1, 99), baigu=(5, 60), zhizhu=(6, 55))
+# A number rises from above its target, and a wide one covers the next fighter of the same row: so the sides keep off
+# the top row, whose numbers would rise into the bars, and each blow of a round strikes a row of its own. The
+# figures stay at three or four digits. Six casts, as ever: each skill's banner draws from the game's one random source,
+# which the battles after the prologue go on drawing from.
+GODS = dict(wukong=(1, 10), erlang=(3, 10), nuwa=(4, 10), houyi=(6, 10))
+HORDE = dict(chiyou=(1, 30), mamian=(3, 10), niutou=(4, 10), baigu=(6, 10))
 PROLOGUE = scripted_fight(GODS, HORDE, won=False, rounds=(
-    ("houyi", ("chiyou", 6), ("niutou", 45), ("mamian", 45), ("baigu", 40), ("zhizhu", 45)),
-    ("baigu", ("wukong", 30), ("nezha", 35), ("erlang", 35)),
-    ("erlang", ("mamian", 60), ("zhizhu", 60)),
-    ("nuwa", *everyone(GODS, 20)),
-    ("wukong", ("niutou", 60), ("baigu", 30), ("baigu", 35), ("chiyou", 12), ("chiyou", 14)),
-    ("chiyou", *everyone(GODS, 130))))
+    ("houyi", ("chiyou", 6), ("mamian", 45)),
+    ("baigu", ("wukong", 30), ("erlang", 35)),
+    ("erlang", ("niutou", 60), ("mamian", 60)),
+    ("wukong", ("niutou", 45), ("baigu", 30), ("baigu", 35), ("chiyou", 12), ("chiyou", 14)),
+    ("chiyou", ("wukong", 130), ("erlang", 130)),
+    # The back row stands at the screen's left edge, where the mark beside a number would be cut off.
+    ("chiyou", ("nuwa", 130, False), ("houyi", 130, False))))
 
 # The tutorial has these three arrive when the Dragon King has been fought for the first time.
 FRIENDS = dict(wukong=(1, 30), nezha=(2, 30), erlang=(3, 30))

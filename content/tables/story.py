@@ -89,6 +89,13 @@ def chain(first, *steps, after=0, mission=0, skippable=()):
 HUB, TASKS, HEROES, ITEM, PILLS, FORMATION, FORGE, LEVEL_UP, TASK_REWARD = 10, 11, 20, 21, 23, 30, 40, 63, 71
 CAMPAIGN, MISSION, ARENA, TREE, ESCORT, DEMONS, WORLD_BOSS, BATTLE, LOTTERY, ACTIVITIES = 80, 81, 90, 91, 92, 93, 95, 100, 120, 130
 BUTTON, PAGE_ARROW = (150, 60), (52, 68)
+# Where a hint leaves what it is about in sight: on the task dialogs, over the picture beside the rewards.
+TASK_HINT = (245, 372)
+
+
+def item_hint(button_x):
+    """On an item: over the buttons left of the one pointed at, below the item's bonuses and description."""
+    return button_x - 229, 112
 
 WELCOME = lines(("guide", LEFT, "You are awake at last! I am Xiao Li. I sweep the Earth God's shrine, and I found you in it."),
                 (ROLE, RIGHT, "The stars... Chiyou... Where are the gods?"),
@@ -116,27 +123,29 @@ _STEPS = [
     # The first task, its battle with a skill cast by hand, and its reward.
     *chain(111, talk(HUB, WELCOME),
            point(HUB, 910, 390, "Your tasks are here.", (650, 270)),
-           point(TASKS, 605, 84, "Go to the place that the task names.", (330, 130), size=BUTTON),
+           point(TASKS, 605, 84, "Go to the place that the task names.", TASK_HINT, size=BUTTON),
            point(MISSION, 200, 263, "Challenge the grove's imps.", (450, 200), size=(130, 50)),
            point(BATTLE, 480, 55, "Full of rage! Tap to strike.", (700, 160), size=(92, 106)),
            point(MISSION, 900, 485, "Well fought. Close the map's popup.", (650, 420), size=30),
            point(CAMPAIGN, 47, 394, "The task is done. Claim its reward.", (280, 330)),
-           point(TASK_REWARD, 605, 84, "Claim it.", (330, 130), size=BUTTON),
-           point(LEVEL_UP, 480, 116, "A new level!", (720, 150), size=BUTTON)),
+           point(TASK_REWARD, 605, 84, "Claim it.", TASK_HINT, size=BUTTON),
+           point(LEVEL_UP, 480, 116, "A new level!", (720, 150), size=BUTTON),
+           point(CAMPAIGN, 880, 495, "Back to town.", (720, 385), size=32)),
     # Gear: the sword that the first task gave.
     *chain(41, point(HUB, 911, 45, "Open the bar of buttons.", (680, 130), size=46),
            point(HUB, 176, 46, "Your heroes and your pack.", (400, 150)),
            talk(HEROES, GEAR),
            point(HEROES, 0, 0, "Your new sword.", (330, 440), size=(74, 74)),
-           point(ITEM, 624, 126, "Put it on.", (380, 200), size=(140, 56)),
-           point(HEROES, 916, 509, "Back to the road.", (680, 440), size=32), after=119),
+           point(ITEM, 624, 126, "Put it on.", item_hint(624), size=(140, 56)),
+           point(HEROES, 916, 509, "Back to the road.", (680, 440), size=32),
+           point(HUB, 910, 390, "Your next task.", (650, 270)), after=119),
     # Pills for the first hero who follows you, then the forge.
     *chain(160, point(HEROES, 0, 0, "A pill of experience. Tap it.", (330, 440), size=(74, 74)),
-           point(ITEM, 552, 126, "Use it.", (330, 200), size=(140, 56)),
+           point(ITEM, 552, 126, "Use it.", item_hint(552), size=(140, 56)),
            point(PILLS, 193, 391, "Feed it to a hero.", (440, 280), size=(100, 94)),
            point(PILLS, 849, 482, "Enough for now.", (620, 400), size=30),
            point(HEROES, 168, 372, "The sword again: it can be made stronger.", (380, 420), size=(80, 80)),
-           point(ITEM, 552, 126, "Strengthen it.", (330, 200), size=(140, 56)),
+           point(ITEM, 552, 126, "Strengthen it.", item_hint(552), size=(140, 56)),
            point(FORGE, 869, 58, "Strike while the iron is hot.", (535, 325), size=BUTTON, wait=True),
            point(FORGE, 916, 509, "Back to your heroes.", (680, 440), size=32),
            point(HEROES, 916, 509, "On to the next task.", (680, 440), size=32), after=194),

@@ -17,6 +17,28 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.f, std::min(top(), other.top()) - bottom)};
 }
 
+float Letterbox::scale() const {
+    if (design.width <= 0 || design.height <= 0) return 1;
+    return std::min(window.width / design.width, window.height / design.height);
+}
+
+Rect Letterbox::picture() const {
+    const Size shown{design.width * scale(), design.height * scale()};
+    return {(window.width - shown.width) / 2, (window.height - shown.height) / 2, shown.width, shown.height};
+}
+
+Vec2 Letterbox::toDesign(Vec2 windowPoint) const {
+    const Rect shown = picture();
+    const float factor = scale() > 0 ? 1 / scale() : 0;
+    return {(windowPoint.x - shown.x) * factor, design.height - (windowPoint.y - shown.y) * factor};
+}
+
+Rect Letterbox::toWindow(const Rect& designBox) const {
+    const Rect shown = picture();
+    return {shown.x + designBox.x * scale(), shown.y + (design.height - designBox.top()) * scale(),
+            designBox.width * scale(), designBox.height * scale()};
+}
+
 Transform Transform::place(Vec2 position, float degrees, Vec2 scale, Vec2 pivot) {
     const float sine = degrees == 0 ? 0 : std::sin(glm::radians(degrees));
     const float cosine = degrees == 0 ? 1 : std::cos(glm::radians(degrees));

@@ -118,8 +118,24 @@ inline constexpr Vec2 kTopLeft{0, 1};
 inline constexpr Vec2 kTop{0.5f, 1};
 }  // namespace anchors
 
-/// The design area, which is stretched over the window.
+/// The design area, which the game sees whatever the window's size.
 inline constexpr Size kScreenSize{960, 540};
 inline constexpr Vec2 kScreenCenter = kScreenSize.center();
+
+/// Where the design area shows in a window of any shape: whole, as large as fits and centred, so that it
+/// keeps its shape, with bars beside it or above and below it.
+struct Letterbox {
+    Size window;
+    Size design = kScreenSize;
+
+    /// The part of the window that shows the design area, from the window's corner.
+    Rect picture() const;
+    /// A point of the window, measured down from its top left corner, in the design's points (y up). A point
+    /// on a bar lies outside the design area.
+    Vec2 toDesign(Vec2 windowPoint) const;
+    /// A box of the design in the window, measured down from its top left corner.
+    Rect toWindow(const Rect& designBox) const;
+    float scale() const;
+};
 
 }  // namespace engine

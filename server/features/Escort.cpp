@@ -15,6 +15,9 @@ constexpr int kLootPercent = 20;
 /// The road shows so many computer-run escorts, out of the `kNeighbours` nearest in level.
 constexpr int kComputerEscorts = 6, kNeighbours = 18;
 constexpr int kMostEscortsShown = 12;
+/// The game places an escort by the thousandths of its way done; computer-run escorts nearer each other than
+/// this would stand on each other's names.
+constexpr int64_t kRoadLength = 1000, kRowsApart = 110;
 
 /// The grades above the lowest that the next escort has been refreshed to.
 constexpr const char* kRaised = "escort.raised";
@@ -79,8 +82,20 @@ std::vector<const Account*> computerEscorts(int level) {
     return chosen;
 }
 
+int64_t placeOnRoad(const Account& escort) {
+    const int64_t whole = kMinute * gradeRow(static_cast<int>(escort.store[kGrade])).getTime();
+    return whole > 0 ? kRoadLength - timeUntil(escort.store[kArrivesAt]) * kRoadLength / whole : 0;
+}
+
 std::vector<const Account*> roadSeenBy(const Account& account) {
-    std::vector<const Account*> road = computerEscorts(account.level());
+    std::vector<const Account*> road;
+    for (const Account* escort : computerEscorts(account.level())) {
+        const auto isNear = [&](const Account* other) {
+            return std::abs(placeOnRoad(*other) - placeOnRoad(*escort)) < kRowsApart;
+        };
+        if (std::ranges::none_of(road, isNear) && !(isOnRoad(account) && isNear(&account)))
+            road.push_back(escort);
+    }
     for (const Account* player : world().players()) {
         const bool hasRoom = std::ssize(road) < kMostEscortsShown || player == &account;
         if (hasRoom && !player->isComputer() && isOnRoad(*player)) road.push_back(player);

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <regex>
 #include <set>
 
 #include "data/ConfigUtils.h"
 #include "data/ErrorCode.h"
 #include "engine/core/Files.h"
+#include "fight/rules/ScriptedFights.h"
 #include "fight/rules/TargetService.h"
 #include "util/FileUtils.h"
 #include "util/Numbers.h"
@@ -166,6 +168,31 @@ TEST_F(Content, TasksStoryAndGuide) {
     }
     for (const MainGuideConfig* chain : tables_.getMainGuideDictionary().values()) {
         expectRow(steps, chain->getStartGuideId(), "guide step");
+    }
+}
+
+// A damage number rises from above its fighter: from the top row it reaches the bars at the screen's top, and
+// a wide one covers the next fighter of its row. The first battle that a player sees keeps clear of both.
+TEST_F(Content, TheProloguesNumbersStayApart) {
+    const auto rowOf = [](int station) { return (station - 1) % 3; };
+    constexpr int kTopRow = 1;
+    const RefPtr<FightReceiveInfo> report = reportOf(ScriptedFight::Prologue);
+    ASSERT_TRUE(report);
+    std::map<int, int> rows;
+    for (const auto& fighter : report->getHeroArr()) {
+        EXPECT_NE(rowOf(fighter->getPosition()), kTopRow) << fighter->getHeroKey();
+        rows[fighter->getHeroKey()] = rowOf(fighter->getPosition());
+    }
+    int turn = 0;
+    for (const auto& round : report->getFightRoundData()) {
+        ++turn;
+        // A combo's blows land one after another.
+        if (round->getIsLianJi()) continue;
+        std::set<int> struck;
+        for (const auto& message : round->getFightMsgArr()) {
+            const int row = rows[message->getFightHeroKey()];
+            EXPECT_TRUE(struck.insert(row).second) << "turn " << turn << " strikes row " << row << " twice";
+        }
     }
 }
 

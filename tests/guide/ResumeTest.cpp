@@ -10,7 +10,7 @@
 namespace {
 using namespace tarno;
 
-// The gear chain of the sample tables: 41 and 42 on the hub, 43 to 46 on the heroes' screen.
+// The gear chain of the sample tables: 41 and 42 on the hub, 43 to 46 on the heroes' screen, 47 on the hub.
 constexpr int kGearChain = 4;
 
 class GuideResume : public support::Stage {
@@ -44,7 +44,7 @@ TEST_F(GuideResume, AChainLeftPartWayGoesOnAfterItsLastStepDone) {
     EXPECT_EQ(startingStep(GuideWindow::Heroes, 43), 43);
     EXPECT_EQ(startingStep(GuideWindow::Hub, 43), 0) << "the step waits for its own window";
 
-    cache.saveCompleteMainGuideId(kGearChain, 46);
+    cache.saveCompleteMainGuideId(kGearChain, 47);
     EXPECT_THAT(unfinished(), testing::IsEmpty()) << "a finished chain is not resumed";
 }
 

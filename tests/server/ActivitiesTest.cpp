@@ -1,5 +1,6 @@
 // What the journeys cannot see: other players' accounts, the mail, and requests that no screen sends.
 
+#include "data/ConfigManager.h"
 #include "message/ArenaMessages.h"
 #include "message/BossMessages.h"
 #include "message/DemonMessages.h"
@@ -70,6 +71,25 @@ TEST_F(Activities, AnEscortIsRaidedAtMostTwiceAndPaysTheRestOnce) {
     advance(5min);
     EXPECT_EQ(weak->ask<quJingReward>(Msg::ClaimEscortReward)->getCoin(), 3000 - 600 - 480);
     EXPECT_EQ(weak->statusOf(Msg::ClaimEscortReward), ErrorCode::AlreadyClaimed);
+}
+
+// The game places an escort by its way done, in thousandths of the road; a row is some 100 of them wide.
+TEST_F(Activities, TheRoadKeepsEscortsOfComputerRunPlayersOffEachOthersRows) {
+    constexpr int kRowWidth = 104;
+    signIn("veteran");
+    client->ask(Msg::EscortStart);
+    const auto& grades = ConfigManager::getInstance()->getQujingDictionary();
+    for (int look = 0; look < 8; ++look) {
+        std::vector<int> places;
+        for (const auto& escort : client->ask<QujingInit>(Msg::EscortState)->getPlayersArr()) {
+            const int whole = grades.get(escort->getQujingId())->getTime() * 60;
+            places.push_back(1000 - escort->getRestTime() * 1000 / whole);
+        }
+        std::ranges::sort(places);
+        EXPECT_GE(places.size(), 3u);
+        for (size_t i = 1; i < places.size(); ++i) EXPECT_GE(places[i] - places[i - 1], kRowWidth) << look;
+        advance(3min);
+    }
 }
 
 TEST_F(Activities, OnlyADemonThatHasJustEscapedCanBeBought) {

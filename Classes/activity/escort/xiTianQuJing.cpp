@@ -144,10 +144,11 @@ void xiTianQuJing::showPlayerInfo(const xitianQuJingLookInfo& info) {
     const Widget& level = widgetIn(panel, "levelLabel");
     widgetIn(panel, "nameLabel").setPositionX(level.getPositionX() + level.getSize().width + kNameGap);
 
-    const Vec2 row = lookedRow_->getPosition();
-    const float rowWidth = lookedRow_->getSize().width, width = panel.getSize().width;
-    const bool fitsOnTheRight = row.x <= kScreenSize.width - rowWidth - width;
-    panel.setPosition({fitsOnTheRight ? row.x + rowWidth : row.x - width, row.y - kInfoBelowRow});
+    // Beside the row as it shows, for the road is drawn smaller than the screen.
+    const Rect row = panel.getParent()->toWorldTransform().inverse().apply(lookedRow_->getWorldBox());
+    const float width = panel.getSize().width;
+    const bool fitsOnTheRight = row.x <= kScreenSize.width - row.width - width;
+    panel.setPosition({fitsOnTheRight ? row.right() : row.x - width, row.y - kInfoBelowRow});
     panel.setEnabled(true);
     setUsable(widgetIn(panel, "lanjie_btn"),
               info.getUserId() != player().getUserId() &&

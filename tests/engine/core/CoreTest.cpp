@@ -2,6 +2,7 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Files.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Property.h"
 #include "engine/core/PropertyList.h"
@@ -31,6 +32,31 @@ TEST(Ref, ACreatedObjectLivesToTheEndOfTheFrameUnlessHeld) {
     EXPECT_TRUE(part);
     held = nullptr;
     EXPECT_FALSE(part);
+}
+
+// Windows measure down from the top; the design measures up from the bottom.
+TEST(Letterbox, KeepsTheDesignsShapeAndMapsTheWindowThroughItsBars) {
+    struct Case {
+        Size window;
+        Rect picture;
+    };
+    for (const Case& c : {Case{{1920, 1080}, {0, 0, 1920, 1080}}, Case{{1280, 540}, {160, 0, 960, 540}},
+                          Case{{960, 900}, {0, 180, 960, 540}}, Case{{480, 540}, {0, 135, 480, 270}}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", c.window.width, c.window.height));
+        const Letterbox box{c.window};
+        EXPECT_EQ(box.picture(), c.picture);
+        const Rect design{{}, kScreenSize};
+        EXPECT_EQ(box.toDesign(c.picture.origin()), Vec2(0, kScreenSize.height));
+        EXPECT_EQ(box.toDesign({c.picture.right(), c.picture.top()}), Vec2(kScreenSize.width, 0));
+        EXPECT_EQ(box.toDesign(c.picture.center()), kScreenCenter);
+        EXPECT_EQ(box.toWindow({{100, 50}, Size{40, 20}}).center(),
+                  c.picture.origin() + Vec2(120, 480) * box.scale());
+        // Just beside the picture, on a bar or off the window, lies outside the design.
+        EXPECT_FALSE(design.contains(box.toDesign({c.picture.x - 1, c.picture.center().y})));
+        EXPECT_FALSE(design.contains(box.toDesign({c.picture.right() + 1, c.picture.center().y})));
+        EXPECT_FALSE(design.contains(box.toDesign({c.picture.center().x, c.picture.y - 1})));
+        EXPECT_FALSE(design.contains(box.toDesign({c.picture.center().x, c.picture.top() + 1})));
+    }
 }
 
 TEST(Dictionary, AReplacedKeyMovesToTheEnd) {

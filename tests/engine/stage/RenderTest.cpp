@@ -85,6 +85,25 @@ TEST_F(RenderTest, PanelsStencilsAndBarsClip) {
     EXPECT_THAT(frame.at(413, 5), Shows(kBlack));
 }
 
+TEST_F(RenderTest, ATargetOfAnotherShapeShowsTheScreenWholeBetweenBars) {
+    scene().add(ColorLayer::create(kWhite));
+    scene().add(box(kRed));
+    Panel* clipped = scene().add(Panel::create(Size{50, 50}), {860, 440});
+    clipped->setClipping(true);
+    clipped->addChild(box(kGreen));
+    capture();
+    // Three quarters of the screen, a little taller: the picture is 720 by 405 and starts 67.5 pixels up.
+    Director::instance().draw({720, 540});
+    const Bitmap frame = Renderer::instance().readPixels();
+    EXPECT_THAT(frame.at(360, 10), Shows(kBlack));
+    EXPECT_THAT(frame.at(360, 530), Shows(kBlack));
+    EXPECT_THAT(frame.at(360, 270), Shows(kWhite));
+    EXPECT_THAT(frame.at(70, 130), Shows(kRed));
+    EXPECT_THAT(frame.at(70, 150), Shows(kWhite));
+    EXPECT_THAT(frame.at(660, 420), Shows(kGreen));
+    EXPECT_THAT(frame.at(660, 445), Shows(kWhite));
+}
+
 TEST_F(RenderTest, EvictedPicturesTextAndShadersSurviveALostContext) {
     scene().add(flag(), {10, 10});
     Shader* shader = Shader::create(
