@@ -148,6 +148,10 @@ std::string whyNotReady(const std::string& className) {
 std::function<std::string()> takeCondition(Step& step) {
     const std::string kind = step.takeWord();
     const std::string what = step.rest;
+    if (kind == "not") {
+        const auto whyNot = takeCondition(step);
+        return [=] { return unless(!whyNot().empty(), "already: " + what); };
+    }
     if (kind == "widget") return [=] { return unless(!findShown(what).empty(), what + " is not on show"); };
     if (kind == "gone") return [=] { return unless(findShown(what).empty(), what + " is still on show"); };
     if (kind == "text") return [=] { return unless(isTextShown(what), "no widget shows \"" + what + "\""); };
@@ -251,9 +255,10 @@ void audit(Driver& driver, Step&) {
 
 void server(Driver& driver, Step& step) {
     desktop::ServerProcess* process = driver.session().server();
-    if (step.rest == "kill" || step.rest == "start") {
+    if (step.rest == "start") return driver.restartServer();
+    if (step.rest == "kill") {
         if (!process) throw Failure("the server is not ours");
-        return step.rest == "kill" ? process->kill() : process->start();
+        return process->kill();
     }
     driver.control(step.rest);
     if (step.rest == "hold" || step.rest == "release") driver.setAwaitsReplies(step.rest == "release");
