@@ -36,7 +36,7 @@ T valueOf(const LoadingScene::Outcome& outcome) {
 
 template <class Row>
 Row* anyOf(const RefVector<Row>& rows) {
-    return rows.empty() ? nullptr : rows[Tools::random(0, static_cast<int>(rows.size()))].get();
+    return rows.empty() ? nullptr : rows[Tools::randomLook(0, static_cast<int>(rows.size()))].get();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "fight/skill/FlowBg.h"
 #include "util/MyLog.h"
+#include "util/RandomSource.h"
+#include "util/Tools.h"
 
 namespace tarno {
 namespace {
@@ -23,6 +25,16 @@ BattlefieldHand::BattlefieldHand(IblackScreen* screen, const AutoFightReceiveInf
     referee_.initFightHeroBeforeFight(setup.getAttackerZhanLi(), setup.getDefenderZhanLi());
 }
 
+void BattlefieldHand::firstFight() {
+    chances_.seed(static_cast<uint32_t>(Tools::randomInt()));
+    executeFightInfo();
+}
+
+RefPtr<FightInfo> BattlefieldHand::withChances(const std::function<RefPtr<FightInfo>()>& decide) {
+    const RandomSource own([this] { return static_cast<int>(chances_() >> 1); });
+    return decide();
+}
+
 void BattlefieldHand::nextFight() {
     if (!mIsUserHandSkill) executeFightInfo();
 }
@@ -31,7 +43,7 @@ void BattlefieldHand::executeFightInfo() {
     if (turnRunning_) return;
     if (OnFightListener* listener = getOnFightListener())
         listener->onRoundStart(kNominalRound, kNominalLastRound);
-    const RefPtr<FightInfo> round = referee_.makeFightInfo();
+    const RefPtr<FightInfo> round = withChances([this] { return referee_.makeFightInfo(); });
     if (!round) return;
     turnRunning_ = true;
     mCurrFigntInfo = round;
@@ -40,7 +52,7 @@ void BattlefieldHand::executeFightInfo() {
 
 bool BattlefieldHand::triggerSkill(FightHero* hero, int skillId) {
     if (roster_.battleIsOver() != Roster::kNoLoser) return false;
-    const RefPtr<FightInfo> round = referee_.makeHandCast(hero, skillId);
+    const RefPtr<FightInfo> round = withChances([&] { return referee_.makeHandCast(hero, skillId); });
     if (!round) return false;
     mIsUserHandSkill = true;
     hero->luqiChange(-hero->getLuQiZhi());

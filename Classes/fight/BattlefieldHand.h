@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "fight/Battlefield.h"
 #include "fight/rules/Referee.h"
 
@@ -32,12 +34,18 @@ public:
     void onRoundEnd(FightInfo* round) override;
 
 private:
-    void firstFight() override { executeFightInfo(); }
+    void firstFight() override;
     void nextFight() override;
     void executeFightInfo();
     void setFrozen(bool frozen);
 
+    /// Runs `decide` with the battle's own chances in place of the game's.
+    RefPtr<FightInfo> withChances(const std::function<RefPtr<FightInfo>()>& decide);
+
     Referee referee_{roster_, Referee::Casting::ByHand};
+    /// Seeded from the game's chances once, as the battle starts: whatever else draws from those meanwhile,
+    /// one set-up and the same casts at the same rounds give the same battle.
+    std::mt19937 chances_;
     bool turnRunning_ = false;
 };
 

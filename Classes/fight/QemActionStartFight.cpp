@@ -67,7 +67,7 @@ void QemActionStartFight::addSword(float side) {
 
 void QemActionStartFight::addSpark() {
     // Two angles, so that the sparks fill a square rather than lie on a circle.
-    const auto angle = [] { return static_cast<float>(Tools::random(0, 360)); };
+    const auto angle = [] { return static_cast<float>(Tools::randomLook(0, 360)); };
     const Vec2 way{kSparkReach * std::cos(angle()), kSparkReach * std::sin(angle())};
     playPicture("star", Sparks, beats(2),
                 {spawn({rotateBy(beats(11), 300), moveBy(beats(11), way)}),

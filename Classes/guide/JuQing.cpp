@@ -44,7 +44,7 @@ void DanMu::timeUpdate() {
         label->setAnchor(anchors::kLeft);
         label->setOutline(colors::kBlack);
         label->runAction(act::sequence(
-            {act::moveBy(Tools::random(10, 15), {-kScreenSize.width - label->getSize().width, 0}),
+            {act::moveBy(Tools::randomLook(10, 15), {-kScreenSize.width - label->getSize().width, 0}),
              act::callWithNode([this](Node* flown) { removeMe(*flown); })}));
     }
 }
@@ -52,7 +52,7 @@ void DanMu::timeUpdate() {
 Vec2 DanMu::randomPoint() {
     int y = kCrowdedLane;
     for (int draw = 0; draw < kLaneDraws; ++draw) {
-        const int lane = kLowestLane + kLaneHeight * Tools::random(0, kLanes);
+        const int lane = kLowestLane + kLaneHeight * Tools::randomLook(0, kLanes);
         if (!Tools::hasIntValueInArray(textPTs, lane)) {
             y = lane;
             break;

@@ -96,6 +96,7 @@ void MainScene::refreshHeroView() {
 
 void MainScene::decorate() {
     taskDot_ = add(Sprite::create(kRedDotPicture), kTaskDot);
+    taskDot_->setName("taskDot");
     dailyDot_ = add(Sprite::create(kRedDotPicture), kDailyDot);
     refreshTaskUI();
     spinForever(widget("zhandou_huan"), 2, 900);
@@ -114,10 +115,10 @@ void MainScene::scrollClick(Widget& whirl, TouchEvent event) {
 void MainScene::createCloud() {
     Sprite* cloud = Sprite::create("raid/cloud1.png");
     const float distance = kScreenSize.width + cloud->getSize().width;
-    const float heading = Tools::random(0, 2) == 0 ? 1 : -1;
+    const float heading = Tools::randomLook(0, 2) == 0 ? 1 : -1;
     cloud->setTag(kCloudTag);
     widget("cloudPanel")
-        .add(cloud, {kScreenCenter.x - heading * distance / 2, Tools::random(kCloudLow, kCloudHigh)});
+        .add(cloud, {kScreenCenter.x - heading * distance / 2, Tools::randomLook(kCloudLow, kCloudHigh)});
     cloud->runAction(
         act::sequence({act::moveBy(distance / kCloudSpeed, {heading * distance, 0}), act::removeSelf()}));
 }

@@ -41,7 +41,7 @@ std::optional<int> DightRollEffect::nextSlotMachine() const {
     int value = static_cast<int>(leading * elapsed_ / kSlotMachineSeconds);
     if (value >= leading) return std::nullopt;
     for (size_t place = 1; place < digits.size(); ++place)
-        value = value * (kHighestDigit + 1) + Tools::random(0, kHighestDigit);
+        value = value * (kHighestDigit + 1) + Tools::randomLook(0, kHighestDigit);
     return value;
 }
 

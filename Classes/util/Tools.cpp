@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "util/Format.h"
 #include "util/Numbers.h"
 #include "util/RandomSource.h"
@@ -17,6 +18,11 @@ int random(int a, int b) {
 
 int randomInt() {
     return RandomSource::next();
+}
+
+int randomLook(int a, int b) {
+    if (b <= a) return a;
+    return static_cast<int>(a + (engine::rng::looks::next() >> 1) % (int64_t{b} - a));
 }
 
 std::string randonString(int n, std::string_view alphabet) {

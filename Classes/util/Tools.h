@@ -16,6 +16,9 @@ inline constexpr std::string_view en = "abcdefghijklmnopqrstuvwxyz";
 int random(int a, int b);
 /// From 0 to 2^31 - 1.
 int randomInt();
+/// As `random`, for what only looks (clouds, streaks, sparks): drawn apart from the game's chances, so that
+/// nothing that decides an outcome depends on how many frames drew these.
+int randomLook(int a, int b);
 
 /// These three draw from the system's random source, because they make accounts and passwords.
 std::string randonString(int n, std::string_view alphabet);

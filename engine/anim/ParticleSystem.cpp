@@ -21,12 +21,13 @@ void ParticleSystem::onEnter() {
 }
 
 float ParticleSystem::drawn(const std::string& key, float fallback) const {
-    return settings_[key].number(fallback) + settings_[key + "Variance"].number() * rng::between(-1, 1);
+    return settings_[key].number(fallback) +
+           settings_[key + "Variance"].number() * rng::looks::between(-1, 1);
 }
 
 void ParticleSystem::emit() {
-    const Vec2 position{settings_["spreadX"].number() * rng::between(-1, 1),
-                        settings_["spreadY"].number() * rng::between(-1, 1)};
+    const Vec2 position{settings_["spreadX"].number() * rng::looks::between(-1, 1),
+                        settings_["spreadY"].number() * rng::looks::between(-1, 1)};
     const float angle = glm::radians(drawn("angle", 90));
     particles_.push_back({position, Vec2{std::cos(angle), std::sin(angle)} * drawn("speed", 0),
                           drawn("life", 1), drawn("startSize", picture_.size().width), drawn("endSize", 0)});

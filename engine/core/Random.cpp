@@ -12,10 +12,20 @@ std::mt19937& generator() {
     return instance;
 }
 
+std::mt19937& lookGenerator() {
+    static std::mt19937 instance(static_cast<uint32_t>(wallclock::milliseconds()) + 1);
+    return instance;
+}
+
+float spread(std::mt19937& source, float low, float high) {
+    return low + (high - low) * std::generate_canonical<float, 24>(source);
+}
+
 }  // namespace
 
 void seed(uint32_t value) {
     generator().seed(value);
+    lookGenerator().seed(value + 1);
 }
 
 uint32_t next() {
@@ -23,7 +33,18 @@ uint32_t next() {
 }
 
 float between(float low, float high) {
-    return low + (high - low) * std::generate_canonical<float, 24>(generator());
+    return spread(generator(), low, high);
 }
 
+namespace looks {
+
+uint32_t next() {
+    return lookGenerator()();
+}
+
+float between(float low, float high) {
+    return spread(lookGenerator(), low, high);
+}
+
+}  // namespace looks
 }  // namespace engine::rng

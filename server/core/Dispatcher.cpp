@@ -182,7 +182,7 @@ void Dispatcher::runUnattended(const std::function<void()>& change) {
 
 void Dispatcher::queue(Session& session, const Message& message) {
     sent.insert(toNumber(message.id()));
-    session.unsent += message.frame();
+    session.unsent.push_back(message.frame());
 }
 
 void Dispatcher::queue(const std::deque<World::Push>& pushes) {
@@ -195,8 +195,26 @@ void Dispatcher::queue(const std::deque<World::Push>& pushes) {
 
 void Dispatcher::flush() {
     for (auto& [sessionId, session] : sessions_) {
-        if (!session.unsent.empty()) session.link->send(std::exchange(session.unsent, {}));
+        if (session.unsent.empty()) continue;
+        const std::vector<std::string> frames = std::exchange(session.unsent, {});
+        if (faults.split) {
+            session.link->sendInPieces(cut(frames));
+            continue;
+        }
+        std::string bytes;
+        for (const std::string& frame : frames) bytes += frame;
+        session.link->send(bytes);
     }
+}
+
+/// No piece holds the end of one frame and the start of the next.
+std::vector<std::string> Dispatcher::cut(const std::vector<std::string>& frames) {
+    std::vector<std::string> pieces;
+    for (const std::string& frame : frames) {
+        for (size_t start = 0; start < frame.size(); start += pieces.back().size())
+            pieces.push_back(frame.substr(start, chaos_.between(1, Faults::kLargestPiece)));
+    }
+    return pieces;
 }
 
 }  // namespace server

@@ -12,6 +12,8 @@ class Link {
 public:
     virtual ~Link() = default;
     virtual void send(const std::string& bytes) = 0;
+    /// Writes one piece at a time, with a short pause after each.
+    virtual void sendInPieces(std::vector<std::string> pieces) = 0;
     virtual void close() = 0;
 };
 
@@ -24,6 +26,9 @@ struct Faults {
     /// `holdPages` keeps the service pages' calls waiting as `hold` does the game's requests.
     bool hold = false, holdPages = false, cutNow = false;
     int refusePercent = 0, delayPercent = 0, cutPermille = 0;
+    /// Each reply and push leaves in pieces of 1 to `kLargestPiece` bytes.
+    bool split = false;
+    static constexpr int kLargestPiece = 64;
 };
 
 struct HttpAnswer {
@@ -69,7 +74,8 @@ private:
         std::shared_ptr<Link> link;
         int userId = 0;
         std::deque<Waiting> waiting;
-        std::string unsent;
+        /// Frames, in order.
+        std::vector<std::string> unsent;
     };
 
     void serveWaiting(int sessionId);
@@ -84,6 +90,7 @@ private:
     void queue(Session& session, const Message& message);
     void queue(const std::deque<World::Push>& pushes);
     void flush();
+    std::vector<std::string> cut(const std::vector<std::string>& frames);
 
     std::map<int, Session> sessions_;
     std::deque<HeldCall> heldCalls_;

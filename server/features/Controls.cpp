@@ -33,6 +33,8 @@ void setChaos(const Query& query) {
     faults.refusePercent = rate("refuse", 100);
     faults.delayPercent = rate("delay", 100);
     faults.cutPermille = rate("cut", 1000);
+    // Unlike the rates, the way of delivery stays until it is named again.
+    if (query.has("split")) faults.split = query.number("split", 0, 1) == 1;
     dispatcher().faults = faults;
 }
 

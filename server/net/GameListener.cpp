@@ -1,7 +1,9 @@
 #include "server/net/GameListener.h"
 
 #include <asio/read.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <deque>
 #include <utility>
 
 #include "server/core/Dispatcher.h"
@@ -15,11 +17,13 @@ using asio::ip::tcp;
 constexpr size_t kLargestRequest = 64 << 10;
 /// A client that lets this much pile up has stopped reading.
 constexpr size_t kLargestBacklog = 16 << 20;
+/// Between the pieces of an answer that is sent in pieces.
+constexpr auto kPause = std::chrono::milliseconds(1);
 
 /// One client's socket. Its pending reads and writes keep it alive.
 class Connection : public Link, public std::enable_shared_from_this<Connection> {
 public:
-    explicit Connection(tcp::socket socket) : socket_(std::move(socket)) {}
+    explicit Connection(tcp::socket socket) : socket_(std::move(socket)), pause_(socket_.get_executor()) {}
 
     void start() {
         asio::error_code ignored;
@@ -29,9 +33,17 @@ public:
     }
 
     void send(const std::string& bytes) override {
-        backlog_ += bytes;
-        if (backlog_.size() > kLargestBacklog) return close();
-        if (writing_.empty()) writeBacklog();
+        if (backlog_.empty() || backlog_.back().pauses) backlog_.push_back({});
+        backlog_.back().bytes += bytes;
+        keepUp(bytes.size());
+    }
+
+    void sendInPieces(std::vector<std::string> pieces) override {
+        for (std::string& piece : pieces) {
+            const size_t size = piece.size();
+            backlog_.push_back({std::move(piece), true});
+            keepUp(size);
+        }
     }
 
     // The pending read then fails, which tells the dispatcher.
@@ -66,15 +78,40 @@ private:
         });
     }
 
+    /// A write, and whether a pause follows it.
+    struct Piece {
+        std::string bytes;
+        bool pauses = false;
+    };
+
+    void keepUp(size_t added) {
+        backlogSize_ += added;
+        if (backlogSize_ > kLargestBacklog) return close();
+        if (!isWriting_) writeBacklog();
+    }
+
     void writeBacklog() {
-        writing_ = std::exchange(backlog_, {});
-        if (!writing_.empty())
-            asio::async_write(socket_, asio::buffer(writing_), then([this] { writeBacklog(); }));
+        isWriting_ = !backlog_.empty();
+        if (!isWriting_) return;
+        writing_ = std::move(backlog_.front());
+        backlog_.pop_front();
+        backlogSize_ -= writing_.bytes.size();
+        asio::async_write(
+            socket_, asio::buffer(writing_.bytes), then([this] {
+                if (!writing_.pauses) return writeBacklog();
+                pause_.expires_after(kPause);
+                pause_.async_wait([self = shared_from_this()](asio::error_code) { self->writeBacklog(); });
+            }));
     }
 
     tcp::socket socket_;
+    asio::steady_timer pause_;
     int sessionId_ = 0;
-    std::string incoming_, writing_, backlog_;
+    std::string incoming_;
+    Piece writing_;
+    std::deque<Piece> backlog_;
+    size_t backlogSize_ = 0;
+    bool isWriting_ = false;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -19,6 +20,7 @@
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
 #include "util/MyLog.h"
+#include "util/Tools.h"
 
 namespace tarno {
 namespace {
@@ -225,6 +227,57 @@ TEST_F(Battle, RandomBattlesByHandEndEachRoundOnceAndLeaveNothingBehind) {
 TEST_F(Battle, ReplaysEndWithTheComputedHealthAtEverySpeed) {
     replaySeeds(battleCount());
     EXPECT_THAT(log.faults, IsEmpty());
+}
+
+/// Who acted, with what, on whom, and what came of it.
+std::vector<std::string> describe(const RefVector<FightInfo>& rounds) {
+    std::vector<std::string> lines;
+    for (const auto& round : rounds) {
+        std::string line =
+            fmt::format("{} {} {}{}", round->getAttackHeroKey(), round->getSkillId(), round->getBloodOffset(),
+                        round->getIsUserOperaSkill() ? " by hand" : "");
+        for (const auto& message : round->getFightMsgArr()) {
+            line += fmt::format(" > {}", message->getFightHeroKey());
+            if (const HitInfo* hit = message->hit())
+                line += fmt::format(" hit {} {:d}{:d}{:d}", hit->getBlood(), hit->getIsMiss(),
+                                    hit->getIsCurt(), hit->getIsPry());
+            if (const AddBloodInfo* heal = message->heal()) line += fmt::format(" heal {}", heal->getBlood());
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(Battle, ABattleByHandGivesTheSameRoundsWhateverElseDraws) {
+    const RefPtr<AutoFightReceiveInfo> setup = randomSetup(5);
+    std::vector<std::string> first;
+    for (const int others : {0, 1, 4}) {
+        SCOPED_TRACE(fmt::format("{} draws of others a frame", others));
+        rng::seed(11);
+        // The map's clouds and sparks before the battle.
+        for (int draw = 0; draw < 25 * others; ++draw) Tools::randomLook(0, 100);
+        BattlefieldHand* hand = stage(BattlefieldHand::create(this, *setup));
+        hand->startBattle();
+        for (float time = 0; fightEnds == 0 && time < 3600; time += kFrame) {
+            run(kFrame);
+            // Other screens' chances while it runs.
+            for (int draw = 0; draw < others; ++draw) Tools::random(0, 100);
+            for (const auto& hero : hand->getAllHeroByTeam(Team::Player)) {
+                const bool isFull =
+                    hero->getTotalLuQiZhi() > 0 && hero->getLuQiZhi() >= hero->getTotalLuQiZhi();
+                if (isFull && !hero->isDeath() && !hand->isInReleaseSkill())
+                    hand->triggerSkill(hero, hero->getSkillId());
+            }
+        }
+        ASSERT_EQ(fightEnds, 1);
+        const std::vector<std::string> rounds = describe(ended);
+        if (first.empty()) {
+            first = rounds;
+            EXPECT_THAT(first, testing::Contains(testing::HasSubstr("by hand")));
+        }
+        EXPECT_EQ(rounds, first);
+        clearStage();
+    }
 }
 
 TEST_F(Battle, NeitherKindNeedsAnyArt) {

@@ -127,8 +127,13 @@ void TestClient::send(Msg id, const Values& values) {
 std::optional<std::string> TestClient::read(size_t size) {
     std::string bytes(size, '\0');
     if (size == 0) return bytes;
-    if (!isReadable(socket_, kPatienceMs)) throw std::runtime_error("the server says nothing");
-    if (::recv(socket_, bytes.data(), size, MSG_WAITALL) != static_cast<ssize_t>(size)) return std::nullopt;
+    for (size_t read = 0; read < size;) {
+        if (!isReadable(socket_, kPatienceMs)) throw std::runtime_error("the server says nothing");
+        const ssize_t got = ::recv(socket_, bytes.data() + read, size - read, 0);
+        if (got <= 0) return std::nullopt;
+        read += static_cast<size_t>(got);
+        if (read < size) ++partReads;
+    }
     return bytes;
 }
 

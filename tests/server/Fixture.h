@@ -67,6 +67,8 @@ public:
     }
 
     std::deque<RefPtr<ResponseResult>> pushes;
+    /// How often a header or a body has come in more than one read.
+    int partReads = 0;
 
 private:
     template <class Record>

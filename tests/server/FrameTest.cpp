@@ -239,5 +239,22 @@ TEST_F(ServerFrame, ControlsRefuseHoldDelayAndCut) {
     EXPECT_FALSE(client->receive());
 }
 
+TEST_F(ServerFrame, SplitDeliveryCutsEveryAnswerAndKeepsTheirOrder) {
+    control("chaos?split=1");
+    // The rates, set or ended, leave the delivery as it is.
+    control("chaos?refuse=0&delay=0&cut=0");
+    signIn("veteran");
+    EXPECT_GT(client->partReads, 0) << "the account comes in many pieces";
+    const std::vector asked{Msg::MailList, Msg::OnlineTime, Msg::TaskList, Msg::BanquetState};
+    for (const Msg id : asked) client->send(id);
+    for (const Msg id : asked) EXPECT_EQ(client->receive()->getAction(), id);
+    expectAgreement();
+
+    control("chaos?split=0");
+    client->partReads = 0;
+    signIn("veteran");
+    EXPECT_EQ(client->partReads, 0);
+}
+
 }  // namespace
 }  // namespace tarno

@@ -159,6 +159,17 @@ std::string Driver::control(const std::string& pathAndQuery) {
     return response.body;
 }
 
+void Driver::splitDelivery() {
+    splitsDelivery_ = true;
+    control("chaos?split=1");
+}
+
+void Driver::restartServer() {
+    if (!session_.server()) throw Failure("the server is not ours");
+    session_.server()->start();
+    if (splitsDelivery_) splitDelivery();
+}
+
 void Driver::writeCoverage(const std::string& file) const {
     std::ofstream(file, std::ios::app) << fmt::format("{}\n", fmt::join(covered_, "\n"));
 }

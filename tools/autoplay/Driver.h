@@ -40,6 +40,10 @@ public:
     std::string control(const std::string& pathAndQuery);
     /// Whether frames wait for the replies to what has been sent, which makes a run repeat exactly.
     void setAwaitsReplies(bool awaits) { awaitsReplies_ = awaits; }
+    /// Has the server send each reply and push in small pieces, now and whenever it starts again.
+    void splitDelivery();
+    /// Starts our server again after a kill.
+    void restartServer();
     desktop::Session& session() { return session_; }
     /// The actions of the requests sent since the last `forgetSent`, in order.
     const std::vector<int>& sent() const { return sent_; }
@@ -57,6 +61,7 @@ private:
     double now_ = kStartTime;
     double serverNow_ = kStartTime;
     bool awaitsReplies_ = true;
+    bool splitsDelivery_ = false;
     bool replyDue_ = false;
     std::vector<std::string> faults_;
     std::set<std::string> covered_;

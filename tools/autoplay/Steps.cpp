@@ -149,6 +149,10 @@ std::string whyNotReady(const std::string& className) {
 std::function<std::string()> takeCondition(Step& step) {
     const std::string kind = step.takeWord();
     const std::string what = step.rest;
+    if (kind == "not") {
+        const auto whyNot = takeCondition(step);
+        return [=] { return unless(!whyNot().empty(), "already: " + what); };
+    }
     if (kind == "widget") return [=] { return unless(!findShown(what).empty(), what + " is not on show"); };
     if (kind == "gone") return [=] { return unless(findShown(what).empty(), what + " is still on show"); };
     if (kind == "text") return [=] { return unless(isTextShown(what), "no widget shows \"" + what + "\""); };
@@ -176,17 +180,27 @@ void expect(Driver& driver, Step& step) {
     });
 }
 
-/// Taps a widget or a point, whenever it is there, until a condition holds.
+/// Taps a point, or the first of the widgets `A|B|...` that is there, whenever it can, until a condition
+/// holds.
 void tapUntil(Driver& driver, Step& step) {
     constexpr float kPause = 0.25f;
     const std::optional<Vec2> point =
         startsWithDigit(step.rest) ? std::optional(takePoint(step)) : std::nullopt;
-    const std::string path = point ? "" : step.takeWord();
+    std::vector<std::string> paths;
+    for (std::string word = point ? "" : step.takeWord(); !word.empty();) {
+        const size_t bar = word.find('|');
+        paths.push_back(word.substr(0, bar));
+        word = bar == std::string::npos ? "" : word.substr(bar + 1);
+    }
     const auto whyNot = takeCondition(step);
     driver.until(kLongWait, [&] {
         if (whyNot().empty()) return kDone;
-        const auto found = point ? std::vector<Node*>{} : findShown(path);
-        if (point || !found.empty()) driver.tap(point ? *point : found.front()->getWorldBox().center());
+        std::optional<Vec2> target = point;
+        for (const std::string& path : paths) {
+            const auto found = findShown(path);
+            if (!target && !found.empty()) target = found.front()->getWorldBox().center();
+        }
+        if (target) driver.tap(*target);
         driver.wait(kPause);
         return whyNot();
     });
@@ -265,9 +279,10 @@ void audit(Driver& driver, Step&) {
 
 void server(Driver& driver, Step& step) {
     desktop::ServerProcess* process = driver.session().server();
-    if (step.rest == "kill" || step.rest == "start") {
+    if (step.rest == "start") return driver.restartServer();
+    if (step.rest == "kill") {
         if (!process) throw Failure("the server is not ours");
-        return step.rest == "kill" ? process->kill() : process->start();
+        return process->kill();
     }
     driver.control(step.rest);
     if (step.rest == "hold" || step.rest == "release") driver.setAwaitsReplies(step.rest == "release");

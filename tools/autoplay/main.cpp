@@ -42,10 +42,13 @@ int main(int argc, char** argv) {
     options.addTo(commandLine);
     uint32_t seed = 1;
     bool watch = false;
+    bool split = false;
     std::string script;
     std::string coverage;
     commandLine.add_option("--seed", seed, "For the game's, the server's and the monkey's chance");
     commandLine.add_flag("--watch", watch, "Play in a window, in real time");
+    commandLine.add_flag("--split", split, "Has the server send every reply and push in small pieces")
+        ->envname("TARNO_SPLIT");
     commandLine.add_option("--coverage", coverage,
                            "A file to which the layouts and messages seen are appended");
     commandLine.add_option("script", script, "A file of steps, or - for standard input")->required();
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
         const FreshDirectory fresh;
         if (options.data.empty()) options.data = fresh.path;
         Driver driver(options, seed, watch);
+        if (split) driver.splitDelivery();
         if (!play(driver, steps)) return EXIT_FAILURE;
         if (!coverage.empty()) driver.writeCoverage(coverage);
         if (driver.session().server() && !driver.session().server()->stop())

@@ -144,12 +144,12 @@ void RaidScene::setcanTouch(bool canTouch) {
 }
 
 void RaidScene::createCloud() {
-    Sprite* cloud = Sprite::create(formatText("raid/cloud%d.png", 1 + Tools::random(0, kCloudPictures)));
+    Sprite* cloud = Sprite::create(formatText("raid/cloud%d.png", 1 + Tools::randomLook(0, kCloudPictures)));
     const float width = cloud->getSize().width;
-    const float heading = Tools::random(0, 2) == 0 ? 1 : -1;
+    const float heading = Tools::randomLook(0, 2) == 0 ? 1 : -1;
     const float distance = width + scrollView_->getContentSize().width;
     const float x = heading > 0 ? -width / 2 : kScreenSize.width + width / 2;
-    widget("cloudPanel").add(cloud, {x, Tools::random(0, static_cast<int>(kScreenSize.height))});
+    widget("cloudPanel").add(cloud, {x, Tools::randomLook(0, static_cast<int>(kScreenSize.height))});
     cloud->runAction(sequence({moveBy(distance / kCloudSpeed, {heading * distance, 0}), removeSelf()}));
 }
 

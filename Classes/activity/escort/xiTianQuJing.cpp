@@ -103,7 +103,7 @@ void xiTianQuJing::addTraveller(const QuJingPlayer& traveller) {
     Widget* row = widget("playerPanel").clone();
     row->setName(isMe ? "ownEscort" : "otherEscort");
     row->setShown(true);
-    const float lane = isMe ? row->getPositionY() : Tools::random(kNearestLane, kFarthestLane);
+    const float lane = isMe ? row->getPositionY() : Tools::randomLook(kNearestLane, kFarthestLane);
     widget("showPlayers").add(row, {placeOnRoad(traveller), lane}, -static_cast<int>(lane));
     showText(*row, "nameLabel", traveller.getUserNick());
 

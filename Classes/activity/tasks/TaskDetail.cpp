@@ -7,11 +7,13 @@ namespace {
 
 constexpr float kItemPitch = 120;
 
+/// The row's first child, hidden, is the model of a cell; the cells of the task shown before follow it.
 void showTaskItems(Widget& row, const TaskConfig& task) {
     const RefPtr<Widget> model = static_cast<Widget*>(row.getChildren().front().get());
     const std::string caption = widgetIn(*model, "itemNameLabel").getText();
-    row.removeAllChildren();
     Vec2 place = model->getPosition();
+    row.removeAllChildren();
+    row.add(model.get(), place);
     for (const auto& reward : ConfigUtils::splitItemUseListForStr(task.getTaskItem())) {
         const int id = reward->getItemId();
         if (!tables().getAllItemsDictionary().contains(id)) continue;

@@ -12,6 +12,7 @@ constexpr int kMainTask = 1;
 }
 
 void TaskDialog::initData() {
+    task_ = nullptr;
     for (const auto& entry : player().getTaskList()) {
         if (task_ || entry->getTaskState() != TaskInfoBean::kInProgress) continue;
         const TaskConfig* task = ConfigUtils::getTaskConfig(entry->getTaskId());
@@ -22,10 +23,14 @@ void TaskDialog::initData() {
 void TaskDialog::initView() {
     loadLayout("taskDialog.csb");
     getSceneLayer()->setTouchPriority(kAboveListsPriority);
-    if (task_) {
-        setText("Pl_tasklist/taskListLabel", task_->getTaskName());
-        showTaskDetail(*this, *task_);
-    }
+    showTask();
+    // A claim's reply comes before the list with the next task, which may come once the dialog is open.
+    onReply<Ref>(Msg::TaskListChanged, [this](Ref&) {
+        const TaskConfig* shown = task_;
+        initData();
+        if (!task_) task_ = shown;
+        if (task_ != shown) showTask();
+    });
     onTap("closeBtn", [this] { removeMe(); });
     onGuidedTap("goBtn", [this] {
         goToMission();
@@ -33,6 +38,12 @@ void TaskDialog::initView() {
     });
     setGuideWindow(GuideWindow::Tasks);
     popIn();
+}
+
+void TaskDialog::showTask() {
+    if (!task_) return;
+    setText("Pl_tasklist/taskListLabel", task_->getTaskName());
+    showTaskDetail(*this, *task_);
 }
 
 void TaskDialog::goToMission() {

@@ -17,6 +17,7 @@ public:
 private:
     void initData() override;
     void initView() override;
+    void showTask();
     void goToMission();
 
     bool fromHub_;

@@ -35,7 +35,9 @@ void TaskRewardDialog::onExit() {
     BaseLayer::onExit();
     RefVector<TaskInfoBean>& tasks = player().getTaskList();
     const auto isMine = [this](const auto& task) { return task->getTaskId() == task_->getTaskId(); };
-    if (task_ && std::none_of(tasks.begin(), tasks.end(), isMine)) tasks.insert(tasks.begin(), task_);
+    // A claim on its way may still succeed; if it fails, the server's next list brings the task back.
+    if (task_ && !isLoading() && std::none_of(tasks.begin(), tasks.end(), isMine))
+        tasks.insert(tasks.begin(), task_);
 }
 
 }  // namespace tarno

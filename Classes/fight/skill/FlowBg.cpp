@@ -49,14 +49,14 @@ void FlowBgNode::addInk() {
 }
 
 void FlowBgNode::addStreaks() {
-    for (int left = Tools::random(6, 10); left > 0; --left) {
+    for (int left = Tools::randomLook(6, 10); left > 0; --left) {
         auto* streak = add(Sprite::create("pk/pk_guangxiao_guangxiao.png"),
-                           kStreakPlace + Vec2{0, Tools::random(-50, 25)});
+                           kStreakPlace + Vec2{0, Tools::randomLook(-50, 25)});
         const Size size = streak->getSize();
-        streak->setSize({size.width + Tools::random(-30, 30), size.height + Tools::random(-8, 8)});
+        streak->setSize({size.width + Tools::randomLook(-30, 30), size.height + Tools::randomLook(-8, 8)});
         streak->setVisible(false);
         streak->runAction(
-            sequence({delay(beats(8 + 2 * Tools::random(1, 6))), show(), delay(beats(14)), hide()}));
+            sequence({delay(beats(8 + 2 * Tools::randomLook(1, 6))), show(), delay(beats(14)), hide()}));
     }
 }
 
