@@ -94,6 +94,37 @@ TEST(Settings, SurviveARestartAndADamagedFileIsSetAside) {
     EXPECT_EQ(files::read("settings.json.damaged"), "{\"speed\": ");
 }
 
+TEST(Settings, KeepEveryValueThatCanBeReadAndEachDamagedCopy) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const auto file = folder.path() / "settings.json";
+    Settings settings;
+    folder.write("settings.json",
+                 R"({"historyServer1":"2","speed":1,"userName":"keepme","isJiZhuMima":true})");
+    settings.open(file);
+    EXPECT_EQ(settings.getString("userName"), "keepme");
+    EXPECT_EQ(settings.getInt("speed"), 1);
+    EXPECT_TRUE(settings.getBool("isJiZhuMima"));
+    EXPECT_FALSE(files::exists("settings.json.damaged"));
+
+    const std::string first = R"({"userName":"first","map_1":{"a":[1]},"map_2":null,"speed":2.5})";
+    folder.write("settings.json", first);
+    settings.open(file);
+    EXPECT_EQ(settings.getString("userName"), "first");
+    EXPECT_EQ(settings.getFloat("speed"), 2.5f);
+    EXPECT_FALSE(settings.contains("map_1") || settings.contains("map_2"));
+
+    const std::string second = R"({"userName":"second","speed": )";
+    folder.write("settings.json", second);
+    settings.open(file);
+    settings.flush();
+    EXPECT_EQ(files::read("settings.json.damaged"), first);
+    EXPECT_EQ(files::read("settings.json.damaged.2"), second);
+    settings.open(file);
+    EXPECT_EQ(settings.getString("userName"), "second");
+    EXPECT_FALSE(settings.contains("speed"));
+}
+
 TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {
     const support::ScratchFolder folder;
     const support::CapturedLog log;
