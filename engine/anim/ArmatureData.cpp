@@ -9,6 +9,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -94,8 +95,11 @@ std::vector<Bone> readBones(Json::ConstArray items) {
     for (size_t i = 0; i < bones.size(); ++i) {
         if (const auto parent = text(items[i], "parent"); !parent.empty())
             bones[i].parent = boneIndex(bones, parent);
+        int depth = 0;
         for (int above = bones[i].parent; above >= 0; above = bones[above].parent) {
             if (above == static_cast<int>(i)) throw std::runtime_error("the bones' parents form a ring");
+            if (++depth > kMostNesting)
+                throw std::runtime_error(fmt::format("bones nested more than {} deep", kMostNesting));
         }
     }
     return bones;

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+/// How deep the elements of a content file, or the bones of an armature, may nest: their readers and the
+/// parser recurse once for each level. No file of ours comes near it; a deeper one is malformed.
+inline constexpr int kMostNesting = 200;
+
 /// The number that the whole text spells, whatever the locale.
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {

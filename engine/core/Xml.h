@@ -5,12 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Parse.h"
+
 namespace engine {
 
-/// Parses UTF-8 text; the document says whether that went well.
-std::unique_ptr<TiXmlDocument> parseXml(const std::string& text);
+/// Parses UTF-8 text into a document with a root element. Otherwise gives null and, when asked, the line
+/// and what is wrong. Text nested deeper than `kMostNesting` is refused before the parser, which recurses
+/// into every element, meets it.
+std::unique_ptr<TiXmlDocument> parseXml(const std::string& text, std::string* fault = nullptr);
 
-/// Reads an XML file that has a root element. Otherwise reports the file and line and gives null.
+/// Reads an XML file that `parseXml` takes. Otherwise reports the file and line and gives null.
 std::unique_ptr<TiXmlDocument> readXml(const std::string& file);
 
 }  // namespace engine

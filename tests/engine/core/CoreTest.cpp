@@ -7,6 +7,7 @@
 #include "engine/core/PropertyList.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Xml.h"
 #include "tests/support/Support.h"
 
 namespace engine {
@@ -135,6 +136,33 @@ TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {
     EXPECT_FALSE(PropertyList::read("bad.plist"));
     EXPECT_FALSE(PropertyList::read("bad.plist"));
     EXPECT_THAT(log.faults, ElementsAre(HasSubstr("bad.plist:3")));
+}
+
+TEST(Xml, NestingDeeperThanTheLimitIsRefusedAsTheParserReadsIt) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const auto nested = [](int depth, const std::string& open, const std::string& inside = "") {
+        std::string text = "<r>\n";
+        for (int i = 0; i < depth; ++i) text += open + inside;
+        for (int i = 0; i < depth; ++i) text += "</" + open.substr(1, open.find_first_of(" >") - 1) + ">";
+        return text + "</r>";
+    };
+    folder.write("deep.plist", "<plist>\n" + nested(50000, "<array>"));
+    EXPECT_FALSE(PropertyList::read("deep.plist"));
+    // The parser takes a character of several bytes, or an entity up to its ';', over a closing tag.
+    const std::pair<std::string, bool> cases[] = {
+        {nested(kMostNesting - 1, "<a x='1'>", "<b/>text<!-- <c> -->"), true},
+        {nested(kMostNesting, "<a x='>'>", "<?xml v='1'?>"), false},
+        {nested(kMostNesting, "<a>", "&#x</a>x1;"), false},
+        {nested(kMostNesting, "<a>", "\xF0</a>"), false},
+        {nested(50000, "<a>"), false},
+    };
+    for (const auto& [text, accepted] : cases) {
+        folder.write("deep.xml", text);
+        EXPECT_EQ(readXml("deep.xml") != nullptr, accepted) << text.substr(0, 40);
+    }
+    EXPECT_THAT(log.faults, ElementsAre(HasSubstr("deep.plist:3: elements nested more than"),
+                                        HasSubstr("deep.xml:2: elements nested more than")));
 }
 
 }  // namespace

@@ -88,6 +88,20 @@ TEST_F(WidgetTest, AFaultyLayoutNamesItsLineAndTheRestStillWorks) {
                                         HasSubstr("none.png"), HasSubstr("\"label\"")));
 }
 
+TEST_F(WidgetTest, ALayoutNestedAbsurdlyDeepIsRefusedAndTheNextOneWorks) {
+    std::string panels = "<panel name='top'>\n";
+    for (int i = 0; i < 20000; ++i) panels += "<panel>";
+    for (int i = 0; i < 20000; ++i) panels += "</panel>";
+    folder.write("deep.csb", panels + "</panel>");
+    const Widget* deep = readLayout("deep.csb");
+    EXPECT_EQ(deep->getName(), "deep.csb");
+    EXPECT_TRUE(deep->getChildren().empty());
+    EXPECT_THAT(log.faults, ElementsAre(HasSubstr("deep.csb:2: elements nested more than")));
+    show("<button name='ok' w='100' h='100'/>");
+    tap({50, 50});
+    EXPECT_EQ(tapped, "ok");
+}
+
 TEST_F(WidgetTest, TextWrapsWhateverItHolds) {
     const auto lines = [](std::string_view text, float width) {
         std::vector<std::string> broken;
