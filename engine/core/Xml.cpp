@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -12,37 +13,37 @@ namespace {
 
 constexpr TiXmlEncoding kUtf8 = TIXML_ENCODING_UTF8;
 
-/// Walks a text as TinyXML reads it, with TinyXML's own readers of names, attributes, texts, comments and
-/// the like, but keeps only a count of the open elements, where the parser recurses once for each. TinyXML
-/// has its own view of malformed text (a character of several bytes or an entity may swallow a '<'), so
-/// only its readers can tell for certain where an element starts or ends. The walk stops where the parser
-/// would, or sooner with a deeper count.
+/// Walks a text as TinyXML reads it, but keeps only a count of the open elements, where the parser recurses
+/// once for each. TinyXML has its own view of malformed text (a character of several bytes, or an entity up
+/// to its ';', may swallow a '<' or a quote), so the walk steps as TinyXML does, with its own tables and
+/// readers. It stops where the parser would, or sooner with a deeper count. The text ends in four zero bytes.
+/// TinyXML's skipping of white space gives null at the end of the text.
 class NestingWalk : TiXmlBase {
 public:
     /// Where the elements first nest deeper than `most`, or null when they never do.
     static const char* tooDeep(const char* p, int most) {
         int depth = 0;
-        TiXmlAttribute attribute;
-        std::string name;
         p = SkipWhiteSpace(p, kUtf8);
         while (p && *p) {
             if (depth > 0 && *p != '<') {
-                TiXmlText text("");
-                p = text.Parse(p, nullptr, kUtf8);
+                // A text, whose '<' the next round reads.
+                p = past(p, '<');
+                if (p) --p;
             } else if (depth > 0 && StringEqual(p, "</", false, kUtf8)) {
                 // The parser also wants the name of the element that it closes; this takes any.
-                p = ReadName(p + 2, &name, kUtf8);
-                p = p ? SkipWhiteSpace(p, kUtf8) : nullptr;
+                p = pastName(p + 2);
+                if (p) p = SkipWhiteSpace(p, kUtf8);
                 if (!p || *p != '>') return nullptr;
                 ++p;
                 --depth;
             } else if (*p != '<') {
                 return nullptr;
-            } else if (!IsAlpha(static_cast<unsigned char>(p[1]), kUtf8) && p[1] != '_') {
-                p = skipOther(p);
+            } else if (!isNameStart(p[1])) {
+                p = pastOther(p);
             } else {
-                const char* start = p;
-                p = ReadName(SkipWhiteSpace(p + 1, kUtf8), &name, kUtf8);
+                // The parser recurses once it meets an element, also an empty or a broken one.
+                if (depth + 1 > most) return p;
+                p = pastName(SkipWhiteSpace(p + 1, kUtf8));
                 while (p && *p) {
                     p = SkipWhiteSpace(p, kUtf8);
                     if (*p == '/') {
@@ -50,11 +51,11 @@ public:
                         break;
                     }
                     if (*p == '>') {
-                        if (++depth > most) return start;
+                        ++depth;
                         ++p;
                         break;
                     }
-                    p = attribute.Parse(p, nullptr, kUtf8);
+                    p = pastAttribute(p);
                 }
             }
             if (p) p = SkipWhiteSpace(p, kUtf8);
@@ -63,9 +64,47 @@ public:
     }
 
 private:
+    static bool isNameStart(char c) { return IsAlpha(static_cast<unsigned char>(c), kUtf8) || c == '_'; }
+
+    static const char* pastName(const char* p) {
+        if (!p || !isNameStart(*p)) return nullptr;
+        while (IsAlphaNum(static_cast<unsigned char>(*p), kUtf8) || (*p != '\0' && std::strchr("_-.:", *p)))
+            ++p;
+        return p;
+    }
+
+    /// Past the next `end` that starts a character, as the parser reads text and quoted values.
+    static const char* past(const char* p, char end) {
+        while (p && *p && *p != end) {
+            int length = utf8ByteTable[static_cast<unsigned char>(*p)];
+            char character[4];
+            if (length == 1 && *p == '&') {
+                p = GetEntity(p, character, &length, kUtf8);
+            } else {
+                p = length > 0 ? p + length : nullptr;
+            }
+        }
+        return p && *p && p[1] ? p + 1 : nullptr;
+    }
+
+    static const char* pastAttribute(const char* p) {
+        p = pastName(SkipWhiteSpace(p, kUtf8));
+        if (p) p = SkipWhiteSpace(p, kUtf8);
+        if (!p || *p != '=') return nullptr;
+        p = SkipWhiteSpace(p + 1, kUtf8);
+        if (!p) return nullptr;
+        if (*p == '\'' || *p == '"') return past(p + 1, *p);
+        // The parser takes a value without quotes up to a space, '/' or '>', but not one with a quote in it.
+        while (*p && !IsWhiteSpace(*p) && *p != '/' && *p != '>') {
+            if (*p == '\'' || *p == '"') return nullptr;
+            ++p;
+        }
+        return p;
+    }
+
     /// Reads a declaration, comment, CDATA section or anything else that is no element, as the parser
     /// tells them apart.
-    static const char* skipOther(const char* p) {
+    static const char* pastOther(const char* p) {
         if (StringEqual(p, "<?xml", true, kUtf8)) return TiXmlDeclaration().Parse(p, nullptr, kUtf8);
         if (StringEqual(p, "<!--", false, kUtf8)) return TiXmlComment().Parse(p, nullptr, kUtf8);
         if (StringEqual(p, "<![CDATA[", false, kUtf8)) {
@@ -77,20 +116,31 @@ private:
     }
 };
 
+/// TinyXML steps over a whole UTF-8 sequence without looking for the end of the text.
+std::string padded(const std::string& text) {
+    return text + std::string(4, '\0');
+}
+
+std::optional<int> lineNestedDeeperThan(const std::string& padded, int most) {
+    const char* deep = NestingWalk::tooDeep(padded.c_str(), most);
+    if (!deep) return std::nullopt;
+    return 1 + std::count(padded.c_str(), deep, '\n');
+}
+
 }  // namespace
 
+std::optional<int> nestedDeeperThan(const std::string& text, int most) {
+    return lineNestedDeeperThan(padded(text), most);
+}
+
 std::unique_ptr<TiXmlDocument> parseXml(const std::string& text, std::string* fault) {
-    // TinyXML steps over a whole UTF-8 sequence without looking for the end of the text.
-    const std::string padded = text + std::string(4, '\0');
-    if (const char* deep = NestingWalk::tooDeep(padded.c_str(), kMostNesting)) {
-        if (fault) {
-            const auto line = 1 + std::count(padded.c_str(), deep, '\n');
-            *fault = fmt::format("{}: elements nested more than {} deep", line, kMostNesting);
-        }
+    const std::string whole = padded(text);
+    if (const auto line = lineNestedDeeperThan(whole, kMostNesting)) {
+        if (fault) *fault = fmt::format("{}: elements nested more than {} deep", *line, kMostNesting);
         return nullptr;
     }
     auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(padded.c_str(), nullptr, kUtf8);
+    document->Parse(whole.c_str(), nullptr, kUtf8);
     if (!document->Error() && document->RootElement()) return document;
     if (fault) {
         *fault = fmt::format("{}: {}", document->ErrorRow(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 
 #include "data/ConfigFromXml.h"
@@ -122,6 +123,27 @@ inline void writeFont(const std::string& path) {
     label->setText("Ab 12:悟空");
 }
 
+/// How deep the elements that the parser read nest, also in a document that it gave up on.
+inline int depthOf(const TiXmlNode& node) {
+    int deepest = 0;
+    for (const TiXmlNode* child = node.FirstChild(); child; child = child->NextSibling())
+        deepest = std::max(deepest, depthOf(*child));
+    return deepest + (node.ToElement() ? 1 : 0);
+}
+
+/// The count of nesting that guards the parser must never fall short of the parser's own. Texts with so
+/// few tags that the parser cannot run out of stack are parsed directly and measured.
+inline void checkNestingCount(std::string_view content) {
+    constexpr int kSafeTags = 500;
+    if (std::count(content.begin(), content.end(), '<') > kSafeTags) return;
+    const std::string text(content);
+    const int most = 1 + static_cast<int>(content.size() % 4);
+    if (engine::nestedDeeperThan(text, most)) return;
+    TiXmlDocument document;
+    document.Parse((text + std::string(4, '\0')).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    check(depthOf(document) <= most);
+}
+
 }  // namespace detail
 
 /// Gives whether the loader took the content without a fault.
@@ -136,6 +158,7 @@ inline bool loadContent(std::string_view input, const std::filesystem::path& fol
         std::ofstream(folder / file, std::ios::binary).write(content.data(), std::ssize(content));
         return file;
     };
+    detail::checkNestingCount(content);
     int faults = 0;
     logging::setSink(
         [&](logging::Level level, std::string_view) { faults += level == logging::Level::ContentFault; });
