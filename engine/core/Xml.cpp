@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "engine/core/Files.h"
@@ -17,22 +18,21 @@ constexpr TiXmlEncoding kUtf8 = TIXML_ENCODING_UTF8;
 /// once for each. TinyXML has its own view of malformed text (a character of several bytes, or an entity up
 /// to its ';', may swallow a '<' or a quote), so the walk steps as TinyXML does, with its own tables and
 /// readers. It stops where the parser would, or sooner with a deeper count. The text ends in four zero bytes.
-/// TinyXML's skipping of white space gives null at the end of the text.
 class NestingWalk : TiXmlBase {
 public:
     /// Where the elements first nest deeper than `most`, or null when they never do.
     static const char* tooDeep(const char* p, int most) {
         int depth = 0;
-        p = SkipWhiteSpace(p, kUtf8);
+        p = skipSpace(p);
         while (p && *p) {
             if (depth > 0 && *p != '<') {
                 // A text, whose '<' the next round reads.
                 p = past(p, '<');
                 if (p) --p;
-            } else if (depth > 0 && StringEqual(p, "</", false, kUtf8)) {
+            } else if (depth > 0 && p[1] == '/') {
                 // The parser also wants the name of the element that it closes; this takes any.
                 p = pastName(p + 2);
-                if (p) p = SkipWhiteSpace(p, kUtf8);
+                if (p) p = skipSpace(p);
                 if (!p || *p != '>') return nullptr;
                 ++p;
                 --depth;
@@ -43,9 +43,9 @@ public:
             } else {
                 // The parser recurses once it meets an element, also an empty or a broken one.
                 if (depth + 1 > most) return p;
-                p = pastName(SkipWhiteSpace(p + 1, kUtf8));
+                p = pastName(skipSpace(p + 1));
                 while (p && *p) {
-                    p = SkipWhiteSpace(p, kUtf8);
+                    p = skipSpace(p);
                     if (*p == '/') {
                         p = p[1] == '>' ? p + 2 : nullptr;
                         break;
@@ -58,18 +58,31 @@ public:
                     p = pastAttribute(p);
                 }
             }
-            if (p) p = SkipWhiteSpace(p, kUtf8);
+            if (p) p = skipSpace(p);
         }
         return nullptr;
     }
 
 private:
+    /// The parser's skipping of white space and byte-order marks, which gives null at the end of the text,
+    /// called only where there is something to skip.
+    static const char* skipSpace(const char* p) {
+        if (p && *p && *p != '\xEF' && !IsWhiteSpace(*p)) return p;
+        return SkipWhiteSpace(p, kUtf8);
+    }
+
     static bool isNameStart(char c) { return IsAlpha(static_cast<unsigned char>(c), kUtf8) || c == '_'; }
 
     static const char* pastName(const char* p) {
+        // The parser's own test of a character, made once for each of the 256, for names are much of a table.
+        static const auto inName = [] {
+            std::array<bool, 256> table{};
+            for (int c = 1; c < 256; ++c)
+                table[c] = IsAlphaNum(static_cast<unsigned char>(c), kUtf8) || std::strchr("_-.:", c);
+            return table;
+        }();
         if (!p || !isNameStart(*p)) return nullptr;
-        while (IsAlphaNum(static_cast<unsigned char>(*p), kUtf8) || (*p != '\0' && std::strchr("_-.:", *p)))
-            ++p;
+        while (inName[static_cast<unsigned char>(*p)]) ++p;
         return p;
     }
 
@@ -88,10 +101,10 @@ private:
     }
 
     static const char* pastAttribute(const char* p) {
-        p = pastName(SkipWhiteSpace(p, kUtf8));
-        if (p) p = SkipWhiteSpace(p, kUtf8);
+        p = pastName(skipSpace(p));
+        if (p) p = skipSpace(p);
         if (!p || *p != '=') return nullptr;
-        p = SkipWhiteSpace(p + 1, kUtf8);
+        p = skipSpace(p + 1);
         if (!p) return nullptr;
         if (*p == '\'' || *p == '"') return past(p + 1, *p);
         // The parser takes a value without quotes up to a space, '/' or '>', but not one with a quote in it.

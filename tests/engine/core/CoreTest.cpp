@@ -149,10 +149,12 @@ TEST(Xml, NestingDeeperThanTheLimitIsRefusedAsTheParserReadsIt) {
     };
     folder.write("deep.plist", "<plist>\n" + nested(50000, "<array>"));
     EXPECT_FALSE(PropertyList::read("deep.plist"));
-    // The parser takes a character of several bytes, or an entity up to its ';', over a closing tag.
+    // An empty element counts; the parser takes a character of several bytes, or an entity up to its ';',
+    // over a closing tag.
     const std::pair<std::string, bool> cases[] = {
-        {nested(kMostNesting - 1, "<a x='1'>", "<b/>text<!-- <c> -->"), true},
+        {nested(kMostNesting - 2, "<a x='1'>", "<b/>text<!-- <c> -->"), true},
         {nested(kMostNesting, "<a x='>'>", "<?xml v='1'?>"), false},
+        {nested(kMostNesting - 1, "<a>", "<b/>"), false},
         {nested(kMostNesting, "<a>", "&#x</a>x1;"), false},
         {nested(kMostNesting, "<a>", "\xF0</a>"), false},
         {nested(50000, "<a>"), false},
