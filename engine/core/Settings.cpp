@@ -33,8 +33,8 @@ public:
         return keep(std::string_view(text, length));
     }
     bool Bool(bool value) { return keep(value ? "true" : "false"); }
-    bool StartObject() { return open(); }
-    bool StartArray() { return open(depth_ == 0); }
+    bool StartObject() { return open(true); }
+    bool StartArray() { return open(false); }
     bool EndObject(rapidjson::SizeType) { return close(); }
     bool EndArray(rapidjson::SizeType) { return close(); }
     /// Null, the one kind left.
@@ -42,15 +42,16 @@ public:
 
 private:
     bool keep(std::optional<std::string_view> value) {
-        if (depth_ == 1 && value) {
+        if (depth_ == 1 && rootIsObject_ && value) {
             values_[key_].assign(*value);
         } else if (depth_ <= 1) {
             lost_ = true;
         }
         return true;
     }
-    bool open(bool wrongAtTop = false) {
-        lost_ |= depth_ == 1 || wrongAtTop;
+    bool open(bool object) {
+        if (depth_ == 0) rootIsObject_ = object;
+        lost_ |= depth_ == 1 || !rootIsObject_;
         ++depth_;
         return true;
     }
@@ -62,6 +63,7 @@ private:
     std::map<std::string, std::string>& values_;
     std::string key_;
     int depth_ = 0;
+    bool rootIsObject_ = false;
     bool lost_ = false;
 };
 

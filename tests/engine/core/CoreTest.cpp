@@ -124,6 +124,11 @@ TEST(Settings, KeepEveryValueThatCanBeReadAndEachDamagedCopy) {
     settings.open(file);
     EXPECT_EQ(settings.getString("userName"), "second");
     EXPECT_FALSE(settings.contains("speed"));
+
+    folder.write("settings.json", R"(["userName", "third"])");
+    settings.open(file);
+    EXPECT_FALSE(settings.contains("") || settings.contains("userName"));
+    EXPECT_TRUE(files::exists("settings.json.damaged.3"));
 }
 
 TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {
