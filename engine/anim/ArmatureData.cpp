@@ -31,6 +31,13 @@ float number(const Json& object, const char* name, float fallback) {
     return value ? value->GetFloat() : fallback;
 }
 
+/// A whole number, as an index is; its fraction is dropped.
+int whole(const Json& object, const char* name, int fallback) {
+    const auto value = wholePart(number(object, name, static_cast<float>(fallback)));
+    if (!value) throw std::runtime_error(fmt::format("\"{}\" is out of range", name));
+    return *value;
+}
+
 std::string text(const Json& object, const char* name) {
     const Json* value = member(object, name, &Json::IsString);
     return value ? value->GetString() : "";
@@ -63,7 +70,7 @@ Pose readPose(const Json& json, const Pose& before) {
             {number(json, "scaleX", before.scale.x), number(json, "scaleY", before.scale.y)},
             number(json, "rotation", before.rotation),
             color.withAlpha(std::clamp(number(json, "opacity", before.color.a), 0.f, 255.f)),
-            static_cast<int>(number(json, "picture", before.picture))};
+            whole(json, "picture", before.picture)};
 }
 
 Keyframe::Curve readCurve(const std::string& name) {

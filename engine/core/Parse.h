@@ -19,4 +19,11 @@ std::optional<Number> parseNumber(std::string_view text) {
     return value;
 }
 
+/// The whole part of a number, when an int holds it with room to spare.
+inline std::optional<int> wholePart(float number) {
+    constexpr float kLargest = 1 << 30;
+    if (!(number > -kLargest && number < kLargest)) return std::nullopt;
+    return static_cast<int>(number);
+}
+
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <limits>
+#include <cmath>
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Parse.h"
@@ -31,8 +31,9 @@ public:
     std::optional<Color> color(const char* name) const { return checked(name, Color::parse(text(name))); }
     /// A finite number.
     float number(const char* name, float fallback = 0) const {
-        return within(name, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max())
-            .value_or(fallback);
+        auto value = parseNumber<float>(text(name));
+        if (value && !std::isfinite(*value)) value.reset();
+        return checked(name, value).value_or(fallback);
     }
     /// A number above zero, as a size of letters must be.
     float positive(const char* name, float fallback) const {
@@ -43,8 +44,8 @@ public:
     }
     /// A number that a whole number can hold, without its fraction.
     int whole(const char* name, int fallback) const {
-        constexpr float kLargest = 1 << 30;
-        return static_cast<int>(within(name, -kLargest, kLargest).value_or(fallback));
+        const auto value = parseNumber<float>(text(name));
+        return checked(name, value ? wholePart(*value) : std::nullopt).value_or(fallback);
     }
 
     /// The value's place among the names.
@@ -67,12 +68,6 @@ public:
     }
 
 private:
-    std::optional<float> within(const char* name, float lowest, float highest) const {
-        auto value = parseNumber<float>(text(name));
-        if (value && !(*value >= lowest && *value <= highest)) value.reset();
-        return checked(name, value);
-    }
-
     template <class T>
     std::optional<T> checked(const char* name, std::optional<T> value) const {
         if (!value && has(name)) fault(fmt::format("bad \"{}\"", name));
