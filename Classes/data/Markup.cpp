@@ -7,13 +7,12 @@
 namespace tarno::ConfigFromXml {
 namespace {
 
-/// The parser recurses into nested elements, so markup from the network may hold only so many tags.
+/// Markup from the network may hold only so many tags, which bounds the pieces that a rich text lays out.
 constexpr int kMostTags = 2000;
 
 std::unique_ptr<TiXmlDocument> parseMarkup(const std::string& markup) {
     if (std::count(markup.begin(), markup.end(), '<') > kMostTags) return nullptr;
-    auto document = parseXml(markup);
-    return !document->Error() && document->RootElement() ? std::move(document) : nullptr;
+    return parseXml(markup);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -28,6 +29,13 @@ const Json* member(const Json& object, const char* name, bool (Json::*isRight)()
 float number(const Json& object, const char* name, float fallback) {
     const Json* value = member(object, name, &Json::IsNumber);
     return value ? value->GetFloat() : fallback;
+}
+
+/// A whole number, as an index is; its fraction is dropped.
+int whole(const Json& object, const char* name, int fallback) {
+    const auto value = wholePart(number(object, name, static_cast<float>(fallback)));
+    if (!value) throw std::runtime_error(fmt::format("\"{}\" is out of range", name));
+    return *value;
 }
 
 std::string text(const Json& object, const char* name) {
@@ -62,7 +70,7 @@ Pose readPose(const Json& json, const Pose& before) {
             {number(json, "scaleX", before.scale.x), number(json, "scaleY", before.scale.y)},
             number(json, "rotation", before.rotation),
             color.withAlpha(std::clamp(number(json, "opacity", before.color.a), 0.f, 255.f)),
-            static_cast<int>(number(json, "picture", before.picture))};
+            whole(json, "picture", before.picture)};
 }
 
 Keyframe::Curve readCurve(const std::string& name) {
@@ -94,8 +102,11 @@ std::vector<Bone> readBones(Json::ConstArray items) {
     for (size_t i = 0; i < bones.size(); ++i) {
         if (const auto parent = text(items[i], "parent"); !parent.empty())
             bones[i].parent = boneIndex(bones, parent);
+        int depth = 0;
         for (int above = bones[i].parent; above >= 0; above = bones[above].parent) {
             if (above == static_cast<int>(i)) throw std::runtime_error("the bones' parents form a ring");
+            if (++depth > kMostNesting)
+                throw std::runtime_error(fmt::format("bones nested more than {} deep", kMostNesting));
         }
     }
     return bones;

@@ -1,14 +1,85 @@
 #include "engine/core/Settings.h"
 
 #include <fmt/format.h>
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <optional>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 
 namespace engine {
+namespace {
+
+/// Takes the texts, numbers and flags of a JSON object as they are written, each under its key; a value of
+/// another kind is left out on its own, and so are the values after a fault in the text.
+class TopLevelValues : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TopLevelValues> {
+public:
+    explicit TopLevelValues(std::map<std::string, std::string>& values) : values_(values) {}
+
+    bool lostAny() const { return lost_; }
+
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        if (depth_ == 1) key_.assign(text, length);
+        return true;
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        return keep(std::string_view(text, length));
+    }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        return keep(std::string_view(text, length));
+    }
+    bool Bool(bool value) { return keep(value ? "true" : "false"); }
+    bool StartObject() { return open(true); }
+    bool StartArray() { return open(false); }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool EndArray(rapidjson::SizeType) { return close(); }
+    /// Null, the one kind left.
+    bool Default() { return keep(std::nullopt); }
+
+private:
+    bool keep(std::optional<std::string_view> value) {
+        if (depth_ == 1 && rootIsObject_ && value) {
+            values_[key_].assign(*value);
+        } else if (depth_ <= 1) {
+            lost_ = true;
+        }
+        return true;
+    }
+    bool open(bool object) {
+        if (depth_ == 0) rootIsObject_ = object;
+        lost_ |= depth_ == 1 || !rootIsObject_;
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    std::map<std::string, std::string>& values_;
+    std::string key_;
+    int depth_ = 0;
+    bool rootIsObject_ = false;
+    bool lost_ = false;
+};
+
+/// Moves a file to the first of `<name>.damaged`, `<name>.damaged.2`, ... that is free, and gives that name.
+std::filesystem::path setAside(const std::filesystem::path& file) {
+    std::filesystem::path copy;
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        copy = file.string() + (number == 1 ? ".damaged" : fmt::format(".damaged.{}", number));
+        if (!std::filesystem::exists(copy, ignored)) break;
+    }
+    std::filesystem::rename(file, copy, ignored);
+    return copy;
+}
+
+}  // namespace
 
 Settings& Settings::instance() {
     static auto* const settings = new Settings;
@@ -22,21 +93,20 @@ void Settings::open(const std::filesystem::path& file) {
     const auto text = file.empty() ? std::nullopt : files::read(file_.string());
     if (!text || parse(*text)) return;
 
-    values_.clear();
-    std::error_code ignored;
-    std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
-    logging::error(fmt::format("{}: damaged settings were set aside", file_.string()));
+    const auto copy = setAside(file_);
+    logging::error(fmt::format("{}: damaged settings were set aside as {}; {} values kept", file_.string(),
+                               copy.string(), values_.size()));
+    // The kept values go back into the file, which the copy no longer holds.
+    changed_ = true;
 }
 
 bool Settings::parse(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
-    for (const auto& member : document.GetObject()) {
-        if (!member.value.IsString()) return false;
-        values_[member.name.GetString()].assign(member.value.GetString(), member.value.GetStringLength());
-    }
-    return true;
+    TopLevelValues reader(values_);
+    rapidjson::Reader json;
+    rapidjson::StringStream stream(text.c_str());
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    const bool whole = !json.Parse<kFlags>(stream, reader).IsError();
+    return whole && !reader.lostAny();
 }
 
 void Settings::flush() {

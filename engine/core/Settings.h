@@ -13,7 +13,8 @@ class Settings {
 public:
     static Settings& instance();
 
-    /// Reads a file and writes to it from now on; a damaged file is renamed to `<name>.damaged`.
+    /// Reads a file and writes to it from now on. Of a damaged file every value that can be read is kept,
+    /// and the file is renamed to `<name>.damaged`, or `<name>.damaged.2` and on when that is taken.
     /// With an empty path the store starts empty and stays in memory.
     void open(const std::filesystem::path& file);
     void flush();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Xml.h"
@@ -27,8 +29,23 @@ public:
         return choice(name, {"false", "true"}, fallback);
     }
     std::optional<Color> color(const char* name) const { return checked(name, Color::parse(text(name))); }
+    /// A finite number.
     float number(const char* name, float fallback = 0) const {
-        return checked(name, parseNumber<float>(text(name))).value_or(fallback);
+        auto value = parseNumber<float>(text(name));
+        if (value && !std::isfinite(*value)) value.reset();
+        return checked(name, value).value_or(fallback);
+    }
+    /// A number above zero, as a size of letters must be.
+    float positive(const char* name, float fallback) const {
+        const float value = number(name, fallback);
+        if (value > 0) return value;
+        fault(fmt::format("bad \"{}\"", name));
+        return fallback;
+    }
+    /// A number that a whole number can hold, without its fraction.
+    int whole(const char* name, int fallback) const {
+        const auto value = parseNumber<float>(text(name));
+        return checked(name, value ? wholePart(*value) : std::nullopt).value_or(fallback);
     }
 
     /// The value's place among the names.
@@ -77,13 +94,13 @@ void configure(Button& button, const Attributes& from) {
     configure(static_cast<ImageView&>(button), from);
     button.setPressedImage(from.text("pressed"));
     button.setDisabledImage(from.text("disabled"));
-    button.setFontSize(from.number("fontSize", TextStyle{}.fontSize));
+    button.setFontSize(from.positive("fontSize", TextStyle{}.fontSize));
     button.setTextColor(from.color("textColor").value_or(colors::kWhite));
     button.setText(from.text("text"));
 }
 
 void configure(Label& label, const Attributes& from) {
-    label.setStyle({from.number("fontSize", TextStyle{}.fontSize),
+    label.setStyle({from.positive("fontSize", TextStyle{}.fontSize),
                     from.choice("align", {"left", "center", "right"}, Align::Left),
                     from.choice("valign", {"top", "center", "bottom"}, VerticalAlign::Center),
                     from.color("outline"), from.number("fit")});
@@ -103,7 +120,7 @@ void configure(BitmapLabel& label, const Attributes& from) {
 
 void configure(LoadingBar& bar, const Attributes& from) {
     configure(static_cast<ImageView&>(bar), from);
-    bar.setPercent(from.number("percent", 100));
+    bar.setPercent(from.whole("percent", 100));
     bar.setReversed(from.flag("reversed"));
 }
 
@@ -114,8 +131,8 @@ void configure(CheckBox& box, const Attributes& from) {
 }
 
 void configure(TextField& field, const Attributes& from) {
-    field.setFontSize(from.number("fontSize", TextStyle{}.fontSize));
-    field.setMaxLength(std::max(0.f, from.number("maxLength")));
+    field.setFontSize(from.positive("fontSize", TextStyle{}.fontSize));
+    field.setMaxLength(std::max(0, from.whole("maxLength", 0)));
     field.setPassword(from.flag("password"));
     field.setPlaceholder(from.text("placeholder"));
     field.setText(from.text("text"));
@@ -138,15 +155,15 @@ void configure(ListView& list, const Attributes& from) {
 
 void configureCommon(Widget& widget, const Attributes& from) {
     widget.setName(from.text("name"));
-    widget.setTag(from.number("tag", Node::kNoTag));
-    widget.setZOrder(from.number("z"));
+    widget.setTag(from.whole("tag", Node::kNoTag));
+    widget.setZOrder(from.whole("z", 0));
     widget.setPosition({from.number("x"), from.number("y")});
     widget.setAnchor(
         {from.number("anchorX", widget.getAnchor().x), from.number("anchorY", widget.getAnchor().y)});
     widget.setScale(from.number("scaleX", 1), from.number("scaleY", 1));
     widget.setRotation(from.number("rotation"));
     widget.setColor(from.color("color").value_or(colors::kWhite));
-    widget.setOpacity(from.number("opacity", 255));
+    widget.setOpacity(from.whole("opacity", 255));
     widget.setVisible(from.flag("visible", true));
     widget.setEnabled(from.flag("enabled", true));
     widget.setBright(from.flag("bright", true));

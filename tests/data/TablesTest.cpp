@@ -134,6 +134,15 @@ TEST_F(Tables, AMalformedFileStopsTheLoadAndALoadHappensOnce) {
     EXPECT_THAT(tables.getStarDictionary().keys(), ElementsAre(9));
 }
 
+TEST_F(Tables, ATableNestedAbsurdlyDeepIsMalformed) {
+    std::string rows = "<root>\n";
+    for (int i = 0; i < 50000; ++i) rows += "<row star_num='1'>";
+    folder_.write("config/star.xml", rows);
+    ConfigManager tables;
+    EXPECT_FALSE(tables.load());
+    EXPECT_THAT(log_.faults, ElementsAre(HasSubstr("config/star.xml:2: elements nested more than")));
+}
+
 class Lookups : public Tables {
     void SetUp() override { ASSERT_TRUE(ConfigManager::getInstance()->load()); }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/PropertyList.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Xml.h"
 #include "tests/support/Support.h"
 
 namespace engine {
@@ -120,6 +121,42 @@ TEST(Settings, SurviveARestartAndADamagedFileIsSetAside) {
     EXPECT_EQ(files::read("settings.json.damaged"), "{\"speed\": ");
 }
 
+TEST(Settings, KeepEveryValueThatCanBeReadAndEachDamagedCopy) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const auto file = folder.path() / "settings.json";
+    Settings settings;
+    folder.write("settings.json",
+                 R"({"historyServer1":"2","speed":1,"userName":"keepme","isJiZhuMima":true})");
+    settings.open(file);
+    EXPECT_EQ(settings.getString("userName"), "keepme");
+    EXPECT_EQ(settings.getInt("speed"), 1);
+    EXPECT_TRUE(settings.getBool("isJiZhuMima"));
+    EXPECT_FALSE(files::exists("settings.json.damaged"));
+
+    const std::string first = R"({"userName":"first","map_1":{"a":[1]},"map_2":null,"speed":2.5})";
+    folder.write("settings.json", first);
+    settings.open(file);
+    EXPECT_EQ(settings.getString("userName"), "first");
+    EXPECT_EQ(settings.getFloat("speed"), 2.5f);
+    EXPECT_FALSE(settings.contains("map_1") || settings.contains("map_2"));
+
+    const std::string second = R"({"userName":"second","speed": )";
+    folder.write("settings.json", second);
+    settings.open(file);
+    settings.flush();
+    EXPECT_EQ(files::read("settings.json.damaged"), first);
+    EXPECT_EQ(files::read("settings.json.damaged.2"), second);
+    settings.open(file);
+    EXPECT_EQ(settings.getString("userName"), "second");
+    EXPECT_FALSE(settings.contains("speed"));
+
+    folder.write("settings.json", R"(["userName", "third"])");
+    settings.open(file);
+    EXPECT_FALSE(settings.contains("") || settings.contains("userName"));
+    EXPECT_TRUE(files::exists("settings.json.damaged.3"));
+}
+
 TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {
     const support::ScratchFolder folder;
     const support::CapturedLog log;
@@ -130,6 +167,35 @@ TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {
     EXPECT_FALSE(PropertyList::read("bad.plist"));
     EXPECT_FALSE(PropertyList::read("bad.plist"));
     EXPECT_THAT(log.faults, ElementsAre(HasSubstr("bad.plist:3")));
+}
+
+TEST(Xml, NestingDeeperThanTheLimitIsRefusedAsTheParserReadsIt) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const auto nested = [](int depth, const std::string& open, const std::string& inside = "") {
+        std::string text = "<r>\n";
+        for (int i = 0; i < depth; ++i) text += open + inside;
+        for (int i = 0; i < depth; ++i) text += "</" + open.substr(1, open.find_first_of(" >") - 1) + ">";
+        return text + "</r>";
+    };
+    folder.write("deep.plist", "<plist>\n" + nested(50000, "<array>"));
+    EXPECT_FALSE(PropertyList::read("deep.plist"));
+    // An empty element counts; the parser takes a character of several bytes, or an entity up to its ';',
+    // over a closing tag.
+    const std::pair<std::string, bool> cases[] = {
+        {nested(kMostNesting - 2, "<a x='1'>", "<b/>text<!-- <c> -->"), true},
+        {nested(kMostNesting, "<a x='>'>", "<?xml v='1'?>"), false},
+        {nested(kMostNesting - 1, "<a>", "<b/>"), false},
+        {nested(kMostNesting, "<a>", "&#x</a>x1;"), false},
+        {nested(kMostNesting, "<a>", "\xF0</a>"), false},
+        {nested(50000, "<a>"), false},
+    };
+    for (const auto& [text, accepted] : cases) {
+        folder.write("deep.xml", text);
+        EXPECT_EQ(readXml("deep.xml") != nullptr, accepted) << text.substr(0, 40);
+    }
+    EXPECT_THAT(log.faults, ElementsAre(HasSubstr("deep.plist:3: elements nested more than"),
+                                        HasSubstr("deep.xml:2: elements nested more than")));
 }
 
 }  // namespace

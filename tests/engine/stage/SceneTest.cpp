@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/action/Actions.h"
 #include "engine/anim/Armature.h"
+#include "engine/core/Parse.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
 
@@ -180,19 +182,27 @@ TEST_F(ArmatureTest, BackgroundLoadsCompleteOnceAlsoForMissingAndDamagedFiles) {
     folder.write(
         "ring.json",
         R"({"armatures": [{"bones": [{"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}]}]})");
+    std::string chain = R"({"armatures": [{"bones": [{"name": "0"})";
+    for (int bone = 1; bone <= kMostNesting + 1; ++bone)
+        chain += fmt::format(R"(, {{"name": "{}", "parent": "{}"}})", bone, bone - 1);
+    folder.write("chain.json", chain + "]}]}");
+    folder.write("far.json", R"({"armatures": [{"bones": [{"name": "a", "picture": 1e30}]}]})");
     folder.write("noise.png", "not a picture");
     int done = 0;
-    for (const char* file : {"none.json", "cut.json", "ring.json", "blow.json", "blow.json"}) {
+    for (const char* file :
+         {"none.json", "cut.json", "ring.json", "chain.json", "far.json", "blow.json", "blow.json"}) {
         ArmatureCache::instance().loadAsync(file, [&] { ++done; });
     }
     TextureCache::instance().loadAsync("noise.png", [&] { ++done; });
     EXPECT_EQ(done, 0);
     run(0.1f);
-    EXPECT_EQ(done, 6);
-    EXPECT_THAT(log.faults, ElementsAre(HasSubstr("none.json"), HasSubstr("cut.json:2"),
-                                        HasSubstr("ring.json"), HasSubstr("noise.png")));
+    EXPECT_EQ(done, 8);
+    EXPECT_THAT(log.faults,
+                ElementsAre(HasSubstr("none.json"), HasSubstr("cut.json:2"), HasSubstr("ring.json"),
+                            HasSubstr("chain.json: bones nested more than"),
+                            HasSubstr("far.json: \"picture\" is out of range"), HasSubstr("noise.png")));
     ArmatureCache::instance().loadAsync("blow.json", [&] { ++done; });
-    EXPECT_EQ(done, 7);
+    EXPECT_EQ(done, 9);
 }
 
 }  // namespace

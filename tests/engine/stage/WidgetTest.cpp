@@ -88,6 +88,30 @@ TEST_F(WidgetTest, AFaultyLayoutNamesItsLineAndTheRestStillWorks) {
                                         HasSubstr("none.png"), HasSubstr("\"label\"")));
 }
 
+TEST_F(WidgetTest, NumbersOutOfReachAreBadValues) {
+    Widget& root =
+        show("<label name='a' text='x' w='50' h='20' fontSize='-17' tag='1e30' z='inf' opacity='nan'/>");
+    const auto& label = widgetIn<Label>(root, "a");
+    EXPECT_EQ(label.getTag(), Node::kNoTag);
+    EXPECT_EQ(label.getOpacity(), 255);
+    EXPECT_THAT(log.faults, ElementsAre(HasSubstr("test.csb:2: bad \"fontSize\""), HasSubstr("bad \"tag\""),
+                                        HasSubstr("bad \"z\""), HasSubstr("bad \"opacity\"")));
+}
+
+TEST_F(WidgetTest, ALayoutNestedAbsurdlyDeepIsRefusedAndTheNextOneWorks) {
+    std::string panels = "<panel name='top'>\n";
+    for (int i = 0; i < 20000; ++i) panels += "<panel>";
+    for (int i = 0; i < 20000; ++i) panels += "</panel>";
+    folder.write("deep.csb", panels + "</panel>");
+    const Widget* deep = readLayout("deep.csb");
+    EXPECT_EQ(deep->getName(), "deep.csb");
+    EXPECT_TRUE(deep->getChildren().empty());
+    EXPECT_THAT(log.faults, ElementsAre(HasSubstr("deep.csb:2: elements nested more than")));
+    show("<button name='ok' w='100' h='100'/>");
+    tap({50, 50});
+    EXPECT_EQ(tapped, "ok");
+}
+
 TEST_F(WidgetTest, TextWrapsWhateverItHolds) {
     const auto lines = [](std::string_view text, float width) {
         std::vector<std::string> broken;
