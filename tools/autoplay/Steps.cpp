@@ -94,6 +94,12 @@ void holdFor(Driver& driver, const std::string& path, float seconds) {
 }
 
 void tap(Driver& driver, Step& step) {
+    // "at NAME" puts the finger where the widget stands, whether it takes touches or not, as on a dark
+    // button.
+    if (step.rest.starts_with("at ")) {
+        step.takeWord();
+        return driver.tap(takePlace(driver, step));
+    }
     startsWithDigit(step.rest) ? driver.tap(takePoint(step)) : holdFor(driver, step.takeWord(), 0);
 }
 
