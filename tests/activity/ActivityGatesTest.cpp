@@ -3,18 +3,14 @@
 #include "activity/activityScene.h"
 #include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace {
 using namespace tarno;
 
-class ActivityList : public support::Stage {
+class ActivityList : public support::GameStage {
 protected:
-    ActivityList() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
-        role().setRoleId(1);
-    }
+    ActivityList() { role().setRoleId(1); }
 
     /// What a new list says when an entry is tapped at a role level: the level notice, or "opens".
     std::string tapAt(int level, std::string_view entry) {

@@ -6,20 +6,15 @@
 #include "engine/ui/Widget.h"
 #include "kit/Screen.h"
 #include "message/TaskMessages.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace {
 using namespace tarno;
 
 enum : int { kFirstTask = 1, kSecondTask = 2 };
 
-class Tasks : public support::Stage {
+class Tasks : public support::GameStage {
 protected:
-    Tasks() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
-    }
-
     /// As the server sends it after a claim: the state is kept first, then the screens hear of it.
     static void pushTasks(const std::vector<int>& inProgress) {
         auto* tasks = GetTaskListReceiveInfo::create();

@@ -4,18 +4,13 @@
 #include "dialog/MoveToDisappear.h"
 #include "guide/JuQing.h"
 #include "kit/Screen.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace {
 using namespace tarno;
 
-class Kit : public support::Stage {
+class Kit : public support::GameStage {
 protected:
-    Kit() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
-    }
-
     static bool isShown(std::string_view path) {
         const Widget* found = findWidget(scene(), path);
         return found && found->isDrawn();

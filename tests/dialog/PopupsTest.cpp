@@ -2,7 +2,7 @@
 
 #include "dialog/RolePtomoteDlg.h"
 #include "kit/Screen.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace {
 using namespace tarno;
@@ -10,11 +10,9 @@ using namespace tarno;
 constexpr int kSunWukong = 140001;
 
 /// A role that has just passed level 9, which opens the lottery.
-class GainPopup : public support::Stage {
+class GainPopup : public support::GameStage {
 protected:
     GainPopup() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
         role().setOldHeroGrade(8);
         role().level = 9;
     }

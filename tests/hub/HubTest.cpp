@@ -10,16 +10,14 @@
 #include "kit/Screen.h"
 #include "message/MailMessages.h"
 #include "message/RewardMessages.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace tarno {
 namespace {
 
-class Hub : public support::Stage {
+class Hub : public support::GameStage {
 protected:
     Hub() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
         role().setRoleId(1);
         role().level = 30;
         // Its pointers would cover the buttons.

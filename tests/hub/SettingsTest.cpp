@@ -3,18 +3,14 @@
 #include "hub/GameSettingLayer.h"
 #include "hub/SoundSwitches.h"
 #include "kit/Screen.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace tarno {
 namespace {
 
-class Settings : public support::Stage {
+class Settings : public support::GameStage {
 protected:
-    Settings() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
-        role().setUserNick("Pilgrim");
-    }
+    Settings() { role().setUserNick("Pilgrim"); }
     ~Settings() override {
         SoundSwitches::setMusic(true);
         SoundSwitches::setEffects(true);

@@ -3,18 +3,13 @@
 #include "ServerMessageObserver.h"
 #include "kit/Screen.h"
 #include "message/AccountMessages.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace tarno {
 namespace {
 
-class SessionObserver : public support::Stage {
+class SessionObserver : public support::GameStage {
 protected:
-    SessionObserver() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
-    }
-
     /// The requests that the observer sends on hearing a reply of this id, with or without its record.
     std::vector<int> requestsAfter(Msg id, bool succeeded) {
         const support::SentRequests sent;

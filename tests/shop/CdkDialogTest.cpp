@@ -4,8 +4,8 @@
 
 #include "engine/ui/TextField.h"
 #include "kit/Screen.h"
+#include "tests/support/GameStage.h"
 #include "tests/support/LocalHttp.h"
-#include "tests/support/Stage.h"
 
 namespace {
 using namespace tarno;
@@ -23,11 +23,9 @@ TEST(GiftCode, OnlyEightBytesLeaveAndNoCharacterIsCut) {
 }
 
 /// The dialog on stage, and a gift-code service that can be made to wait.
-class GiftCodeDialog : public support::Stage {
+class GiftCodeDialog : public support::GameStage {
 protected:
     GiftCodeDialog() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
         player().setUserId(1001);
         role().setFeskid("channel-7");
         service_.routes.Post(

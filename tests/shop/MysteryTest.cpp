@@ -8,7 +8,7 @@
 #include "shop/AttributeDlg.h"
 #include "shop/Mystery.h"
 #include "tests/message/Notation.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace {
 using namespace tarno;
@@ -16,13 +16,9 @@ using namespace tarno;
 constexpr int kDemonMirror = 511003;
 constexpr int kFirstHeroId = 900001;
 
-class TreasureHouse : public support::Stage {
+class TreasureHouse : public support::GameStage {
 protected:
-    TreasureHouse() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
-        player().setPackageNum(100);
-    }
+    TreasureHouse() { player().setPackageNum(100); }
 
     /// Replaces the goods by `count` heroes of one quality, each a copy of a table row, at `souls` each.
     static void offerHeroes(int count, int quality = Quality::Green, int souls = 30) {

@@ -4,7 +4,7 @@
 #include "kit/Screen.h"
 #include "message/ShopMessages.h"
 #include "shop/shopDlg.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace tarno {
 namespace {
@@ -15,11 +15,9 @@ constexpr int kWhiteSouls = 1, kPlainSpear = 16, kHalberdPlusTwo = 24, kPagoda =
 constexpr int kForPrestige = 100;
 constexpr int kAvailable = 1, kSoldOut = 0;
 
-class ShopTest : public support::Stage {
+class ShopTest : public support::GameStage {
 protected:
     ShopTest() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
         player().setPackageNum(100);
         auto rows = tables().getShopConfigDictionary();
         auto row = makeRef<shopConfig>(*rows.get(kWhiteSouls));

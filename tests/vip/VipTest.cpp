@@ -5,7 +5,7 @@
 #include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
 #include "message/ShopMessages.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 #include "vip/VipKit.h"
 #include "vip/chongZhiDlg.h"
 #include "vip/shouchongDlg.h"
@@ -14,13 +14,9 @@
 namespace {
 using namespace tarno;
 
-class Vip : public support::Stage {
+class Vip : public support::GameStage {
 protected:
-    Vip() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
-        player().setVipInfo(makeRef<userVipPrivilateInfo>());
-    }
+    Vip() { player().setVipInfo(makeRef<userVipPrivilateInfo>()); }
 
     static userVipPrivilateInfo& vip() { return *player().getVipInfo(); }
 

@@ -19,6 +19,18 @@ MATCHER_P(Shows, color, "") {
     return std::abs(arg.r - color.r) <= 2 && std::abs(arg.g - color.g) <= 2 && std::abs(arg.b - color.b) <= 2;
 }
 
+struct Pixel {
+    int x;
+    int y;
+    Color color;
+};
+
+/// Checks the colour at each of the points of a frame.
+void expectShows(const Bitmap& frame, std::initializer_list<Pixel> pixels) {
+    for (const auto& [x, y, color] : pixels)
+        EXPECT_THAT(frame.at(x, y), Shows(color)) << "at " << x << "," << y;
+}
+
 class RenderTest : public support::Stage {
 protected:
     /// 20 pixels square: red above, blue below.
@@ -42,11 +54,11 @@ TEST_F(RenderTest, NodesAreDrawnByZTurnedClockwiseAndFadedWithTheirLayer) {
     faded->addChild(box(kWhite));
 
     const Bitmap frame = capture();
-    EXPECT_THAT(frame.at(75, 50), Shows(kRed));
-    EXPECT_THAT(frame.at(125, 50), Shows(kGreen));
-    EXPECT_THAT(frame.at(305, 100), Shows(kRed));
-    EXPECT_THAT(frame.at(400, 105), Shows(kBlue));
-    EXPECT_THAT(frame.at(550, 50), Shows(Color{128, 128, 128}));
+    expectShows(frame, {{75, 50, kRed},
+                        {125, 50, kGreen},
+                        {305, 100, kRed},
+                        {400, 105, kBlue},
+                        {550, 50, Color{128, 128, 128}}});
 }
 
 TEST_F(RenderTest, BatchingJoinsWhatIsApartAndKeepsWhatOverlapsInOrder) {
@@ -56,9 +68,7 @@ TEST_F(RenderTest, BatchingJoinsWhatIsApartAndKeepsWhatOverlapsInOrder) {
     }
     scene().add(box(kYellow), {0, 50});
     const Bitmap frame = capture();
-    EXPECT_THAT(frame.at(50, 55), Shows(kYellow));
-    EXPECT_THAT(frame.at(50, 45), Shows(kBlue));
-    EXPECT_THAT(frame.at(820, 55), Shows(kRed));
+    expectShows(frame, {{50, 55, kYellow}, {50, 45, kBlue}, {820, 55, kRed}});
     EXPECT_EQ(Renderer::instance().getDrawCalls(), 3);
 }
 
@@ -77,12 +87,12 @@ TEST_F(RenderTest, PanelsStencilsAndBarsClip) {
     bar->setPercentage(50);
 
     const Bitmap frame = capture();
-    EXPECT_THAT(frame.at(45, 45), Shows(kRed));
-    EXPECT_THAT(frame.at(55, 45), Shows(kBlack));
-    EXPECT_THAT(frame.at(220, 20), Shows(kBlack));
-    EXPECT_THAT(frame.at(280, 80), Shows(kGreen));
-    EXPECT_THAT(frame.at(407, 5), Shows(kBlue));
-    EXPECT_THAT(frame.at(413, 5), Shows(kBlack));
+    expectShows(frame, {{45, 45, kRed},
+                        {55, 45, kBlack},
+                        {220, 20, kBlack},
+                        {280, 80, kGreen},
+                        {407, 5, kBlue},
+                        {413, 5, kBlack}});
 }
 
 TEST_F(RenderTest, ATargetOfAnotherShapeShowsTheScreenWholeBetweenBars) {
@@ -95,13 +105,13 @@ TEST_F(RenderTest, ATargetOfAnotherShapeShowsTheScreenWholeBetweenBars) {
     // Three quarters of the screen, a little taller: the picture is 720 by 405 and starts 67.5 pixels up.
     Director::instance().draw({720, 540});
     const Bitmap frame = Renderer::instance().readPixels();
-    EXPECT_THAT(frame.at(360, 10), Shows(kBlack));
-    EXPECT_THAT(frame.at(360, 530), Shows(kBlack));
-    EXPECT_THAT(frame.at(360, 270), Shows(kWhite));
-    EXPECT_THAT(frame.at(70, 130), Shows(kRed));
-    EXPECT_THAT(frame.at(70, 150), Shows(kWhite));
-    EXPECT_THAT(frame.at(660, 420), Shows(kGreen));
-    EXPECT_THAT(frame.at(660, 445), Shows(kWhite));
+    expectShows(frame, {{360, 10, kBlack},
+                        {360, 530, kBlack},
+                        {360, 270, kWhite},
+                        {70, 130, kRed},
+                        {70, 150, kWhite},
+                        {660, 420, kGreen},
+                        {660, 445, kWhite}});
 }
 
 TEST_F(RenderTest, EvictedPicturesTextAndShadersSurviveALostContext) {
@@ -115,9 +125,7 @@ TEST_F(RenderTest, EvictedPicturesTextAndShadersSurviveALostContext) {
     run(kFrame);
     for (int context = 0; context < 2; ++context) {
         const Bitmap frame = capture();
-        EXPECT_THAT(frame.at(10, 15), Shows(kRed));
-        EXPECT_THAT(frame.at(110, 10), Shows(kGreen));
-        EXPECT_THAT(frame.at(300, 100), Shows(kWhite));
+        expectShows(frame, {{10, 15, kRed}, {110, 10, kGreen}, {300, 100, kWhite}});
         ASSERT_TRUE(window().recreateContext());
     }
 }
