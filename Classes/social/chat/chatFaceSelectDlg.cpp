@@ -29,11 +29,12 @@ void chatFaceSelectDlg::addRow(const Widget& model, int row) {
     Widget& faces = *widget("scrollPanel/rows").add(model.clone(), {0, kFirstRowY - kRowHeight * row});
     faces.setName(formatText("PanelRow_%d", row));
     for (int column = 0; column < ChatText::kFacesPerSide; ++column) {
-        const int code = row * ChatText::kCodesPerRow + column;
-        if (!files::exists(ChatText::facePicture(code))) continue;
+        // A face whose picture the content lacks stays blank and cannot be picked.
+        const std::string picture = formatText("face/%d%d.png", row, column);
+        if (!files::exists(picture)) continue;
         auto& face = widgetIn<ImageView>(faces, formatText("face_%d", column));
-        face.setImage(ChatText::facePicture(code));
-        whenTapped(face, [this, code] { select(code); });
+        face.setImage(picture);
+        whenTapped(face, [this, code = row * ChatText::kCodesPerRow + column] { select(code); });
     }
 }
 
