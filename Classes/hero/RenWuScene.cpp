@@ -79,7 +79,7 @@ void RenWuScene::initFunction() {
     onTap("oneKeyZhengLiButton", [this] { oneKeyZhengLi(); });
     onTap("yijianchuanzhuang", [this] { equipBest(); });
     for (const char* name : {"shuxingButton", "heroImageView", "roleImageView"})
-        onTap(name, [this] { openAttributes(); });
+        onTap(name, [this] { onShowHeroClick(); });
     onGuidedTap("jinengPanel", [this] { openSkill(); });
     for (const SlotPanel& panel : kSlotPanels)
         onTap(panel.name, [this, slot = panel.slot] { openWorn(slot); });
@@ -164,7 +164,7 @@ void RenWuScene::showSkill(const HeroInfo& hero) {
     showPortrait(cell, {.frame = "itemBgImageView"}, hero);
 }
 
-void RenWuScene::openAttributes() {
+void RenWuScene::onShowHeroClick() {
     addChild(HeroAttributeDialog::create(&selectedHero()));
 }
 

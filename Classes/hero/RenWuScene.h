@@ -37,7 +37,8 @@ private:
     void showEquipment(const HeroInfo& hero);
     void showSkill(const HeroInfo& hero);
 
-    void openAttributes();
+    /// Opens the attribute sheet of the hero on show, from its portrait or the attributes button.
+    void onShowHeroClick();
     void openSkill();
     void openWorn(int slot);
     void openBagSlot(int index);

@@ -67,6 +67,10 @@ void BagPages::pageViewEvent(int page) {
     for (int mark = 0; mark < pageCount_; ++mark) pageMarks_[mark]->setShown(mark == page);
 }
 
+bool BagPages::validPosition(int position) {
+    return position >= 0 && position < kPageSize;
+}
+
 void BagPages::setPage(int page, bool animated) {
     if (!validPage(page)) return;
     pageViewEvent(page);
@@ -77,6 +81,10 @@ void BagPages::refreshBeiBaoData() {
     items_ = player().getUserItem();
     std::stable_sort(items_.begin(), items_.end(), AppUtils::sortItemOfPack);
     showText(root_, "wupingLabel", formatText("%d/%d", items_.size(), player().getPackageNum()));
+    refreshPagePanel();
+}
+
+void BagPages::refreshPagePanel() {
     for (int page = 0; page < pages_.getPageCount(); ++page) refreshPage(page);
 }
 

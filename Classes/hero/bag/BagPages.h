@@ -29,9 +29,13 @@ public:
 
 private:
     bool validPage(int page) const { return page >= 0 && page < pageCount_; }
+    /// Whether a position within a page holds a slot.
+    static bool validPosition(int position);
     void setPage(int page, bool animated = true);
     void buildIndicator();
     void buildPages(int count);
+    /// Redraws every page built so far, so that none keeps an old look for when it is turned to.
+    void refreshPagePanel();
     void refreshPage(int page);
     void showSlot(Node& slot, int index) const;
     void pageViewEvent(int page);

@@ -112,12 +112,14 @@ void QiangHua::initFunction() {
     onGuidedTap("close_btn",
                 [this] { goTo(from_ == From::Hub ? MainScene::scene() : RenWuScene::scene(nullptr)); });
 
-    auto& boost = widget<CheckBox>("CheckBox_qh");
-    boost.setOnToggle([this, &boost](bool ticked) {
-        music().playBtnSoundEffect();
-        boost.setSelected(ticked && selected_);
-        refresh();
-    });
+    widget<CheckBox>("CheckBox_qh").setOnToggle([this](bool ticked) { selectedStateEvent(ticked); });
+}
+
+void QiangHua::selectedStateEvent(bool ticked) {
+    music().playBtnSoundEffect();
+    // A boost without a piece to strengthen would be paid for nothing.
+    widget<CheckBox>("CheckBox_qh").setSelected(ticked && selected_);
+    refresh();
 }
 
 void QiangHua::onButton(std::string_view name, std::function<void()> action) {

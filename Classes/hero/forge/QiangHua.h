@@ -35,6 +35,8 @@ private:
     void initView() override;
     void initFunction() override;
     void onButton(std::string_view name, std::function<void()> action);
+    /// The boost box, which stays ticked only while a piece is chosen.
+    void selectedStateEvent(bool ticked);
 
     void open(Tab tab, int heroIndex, int itemIndex);
     void showTab(Tab tab);
