@@ -71,9 +71,12 @@ void HintDialog::initView() {
 }
 
 void SimpleDialog::initView() {
-    constexpr float kLoneButtonX = 168;
     build("simpleDialog.csb", "singleLabel", {"cancelButton"});
-    if (twoButtons_) return;
+    if (!twoButtons_) initOneButton();
+}
+
+void SimpleDialog::initOneButton() {
+    constexpr float kLoneButtonX = 168;
     keepOnlyOkButton(kLoneButtonX);
     setImage("okButton", "common/chongxinlianjie_btn.png");
 }

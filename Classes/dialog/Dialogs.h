@@ -75,6 +75,8 @@ public:
 
 private:
     void initView() override;
+    /// The form with only the OK button, as the lost-connection notice has.
+    void initOneButton();
 
     bool twoButtons_;
 };

@@ -77,12 +77,14 @@ void MainScene::initHerosView() {
         model->setTag(i);
         model->setShown(true);
         showFigure(*model, *team_[i]);
-        whenTapped(*model, [this, i, model] {
-            MyLog::d("hero click %s", model->getName());
-            CallRenWuscene(team_[i]);
-        });
+        whenTapped(*model, [this, model] { heroClick(*model); });
     }
     pattern.setShown(false);
+}
+
+void MainScene::heroClick(Widget& model) {
+    MyLog::d("hero click %s", model.getName());
+    CallRenWuscene(team_.at(model.getTag()));
 }
 
 void MainScene::refreshHeroView() {

@@ -54,6 +54,8 @@ private:
     void initTouXiang();
     void initHerosView();
     void refreshHeroView();
+    /// Opens the heroes screen on the hero of a tapped model.
+    void heroClick(Widget& model);
     void decorate();
     void createCloud();
     void refreshTaskUI();
