@@ -51,9 +51,7 @@ void ZhuoYao::initView() {
 }
 
 void ZhuoYao::initFunction() {
-    if (!mFightReceiveInfo) return;
-    ternToScene_2();
-    showFightResult();
+    if (mFightReceiveInfo) init_2();
 }
 
 void ZhuoYao::onEnter() {
@@ -151,7 +149,8 @@ void ZhuoYao::showYaoguai(zhuoyaoXunYao& demon) {
     showText(card, "Label_yaopoNum", bounty.previewSouls);
 }
 
-void ZhuoYao::showFightResult() {
+void ZhuoYao::init_2() {
+    ternToScene_2();
     const HeroInfoConfig* hero = heroOf(m_xunyaoInfo);
     if (!hero) return;
     if (mFightReceiveInfo->getIsVictory()) {

@@ -36,7 +36,8 @@ private:
     void offerEye();
     void useEye();
     void showYaoguai(zhuoyaoXunYao& demon);
-    void showFightResult();
+    /// The screen rebuilt after a fight: the search view, and the win or the offer to capture.
+    void init_2();
     void capture();
     void announceCatch(int gold, int souls);
 
