@@ -1,13 +1,15 @@
 """Holds a thing to one name, whether the player reads it in a text of the tables or drawn in a picture."""
 
-import re
-import shlex
+import importlib.util
 import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-BRACES = re.compile(r"\{([^{}]*(?:,|\.\.)[^{}]*)\}")
+# By its file: the builder's package would bring in what draws the pictures.
+_spec = importlib.util.spec_from_file_location("manifest", ROOT / "tools/content/builder/manifest.py")
+manifest = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(manifest)
 
 #: A picture's lettering and the text of the language table that names the same thing.
 SAME_NAME = {
@@ -18,14 +20,6 @@ SAME_NAME = {
 }
 
 
-def series(text):
-    """The values of one pair of braces: "a,b,c" or a span of numbers, "01..12"."""
-    span = re.fullmatch(r"(\d+)\.\.(\d+)", text)
-    if not span:
-        return text.split(",")
-    return [str(number).zfill(len(span[1])) for number in range(int(span[1]), int(span[2]) + 1)]
-
-
 def language(number):
     table = ET.parse(ROOT / "build/assets/config/language.xml").getroot()
     return next(row.get("chinese") for row in table if row.get("id") == str(number))
@@ -34,15 +28,10 @@ def language(number):
 def letterings():
     """The text drawn in each picture of the manifests, by the picture's path."""
     drawn = {}
-    for manifest in (ROOT / "content/pictures").glob("*.txt"):
-        for line in manifest.read_text("utf-8").splitlines():
-            words = shlex.split(re.sub(r"(^\s*#|\s#\s).*", "", line))
-            if not words:
-                continue
-            lengths = [len(series(text)) for word in words for text in BRACES.findall(word)]
-            for index in range(lengths[0] if lengths else 1):
-                path, *rest = (BRACES.sub(lambda braces: series(braces[1])[index], word) for word in words)
-                drawn[path] = dict(word.split("=", 1) for word in rest if "=" in word).get("text")
+    for source in (ROOT / "content/pictures").glob("*.txt"):
+        for line in source.read_text("utf-8").splitlines():
+            for path, *description in manifest.expand(line):
+                drawn[path] = dict(word.split("=", 1) for word in description if "=" in word).get("text")
     return drawn
 
 
