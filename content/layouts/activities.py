@@ -47,7 +47,7 @@ layout("pantao.csb", screen("Peach Banquet",
 
 layout("yaoqianshu.csb", screen("Money Tree", currency_bar(),
     image("", "shade 380x70", CX, 46), guest("tudi", 170, 50, 240),
-    image("", 'bubble 210x88 text="Three shakes a day|are on the house!"', 160, 286),
+    image("", 'bubble 236x88 text="Three free shakes a day,|five more for yuanbao!"', 166, 286),
     slab("", 716, 40, 228, 200,
          number("label_times", "", 114, 164, size=21, fit=196), divider(114, 138, 190),
          hidden(number("label_free", "This one is free", 114, 110, size=20, color="jade")),

@@ -66,5 +66,6 @@ layout("main.csb",
           [entry(name, picture, 176 + 92 * i, BOTTOM) for i, (name, picture) in enumerate(bottom_buttons)]),
     panel("rightUIPanel", 860, 0, 100, 300,
           entry("mailButton", "main_youjian", 52, 138), entry("shengmishopButton", "main_shengmishangdian", 52, 230)),
-    button("expandButton", "medallion 76 sign=close tone=amber", RIGHT, BOTTOM),
+    # Folding the bar turns the button by 45 degrees, which can carry its mail dot 42 to the right of its middle.
+    button("expandButton", "medallion 76 sign=close tone=amber", RIGHT - 12, BOTTOM),
     corner)

@@ -69,7 +69,8 @@ def player_cells(x, y, size, w, badge=True):
         hidden(image("selectIv", f"band {w}x{size} tone=amber opacity=0.7", x + w / 2 - 10, y)),
         portrait("kuangIv", "txIv", x + size / 2, y, size=size),
         number("nameLb", "", left, y + size * 0.19, size=22, align="left", fit=w - size - 30),
-        caption("lv.", left, y - size * 0.21, align="left"), number("lvLb", "", left + 28, y - size * 0.21, align="left"),
+        caption("lv.", left + 20, y - size * 0.21, align="right"),
+        number("lvLb", "", left + 20, y - size * 0.21, align="left"),
         image("vipIv", "main/vip.png", left + 92, y - size * 0.21), vip]
 
 

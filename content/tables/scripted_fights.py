@@ -43,8 +43,8 @@ def everyone(side, percent):
 
 # A number rises from above its target, and a wide one covers the next fighter of the same row: so the sides keep off
 # the top row, whose numbers would rise into the bars, and each blow of a round strikes a row of its own. The
-# figures stay at three or four digits. Six casts, as ever: each skill's banner draws from the game's one random source,
-# which the battles after the prologue go on drawing from.
+# figures stay at three or four digits. The banners of the casts draw their streaks from a generator that only serves
+# what looks, so the number of casts changes no chance of the battles that follow.
 GODS = dict(wukong=(1, 10), erlang=(3, 10), nuwa=(4, 10), houyi=(6, 10))
 HORDE = dict(chiyou=(1, 30), mamian=(3, 10), niutou=(4, 10), baigu=(6, 10))
 PROLOGUE = scripted_fight(GODS, HORDE, won=False, rounds=(

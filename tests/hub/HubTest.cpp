@@ -158,6 +158,26 @@ TEST_F(Hub, NewMailShowsADotOnTheMailButtonOrOnTheFoldedBar) {
     EXPECT_TRUE(hasRedDot("expandButton")) << "folded again";
 }
 
+TEST_F(Hub, TheDotOfTheFoldedBarStaysInThePictureWhicheverWayTheBarWasFolded) {
+    const auto dotIsInThePicture = [] {
+        const Rect dot = findWidget(scene(), "expandButton/img_red")->getWorldBox();
+        const Rect picture{{0, 0}, kScreenSize};
+        return picture.contains(dot.origin()) && picture.contains({dot.right(), dot.top()});
+    };
+    open();
+    answerMailList(2);
+    ASSERT_TRUE(hasRedDot("expandButton"));
+    EXPECT_TRUE(dotIsInThePicture()) << "folded as the hub opened";
+    tapOn("expandButton");
+    run(0.5f);
+    // A hub opened with the bar unfolded turns the button the other way as it folds.
+    open();
+    tapOn("expandButton");
+    run(0.5f);
+    ASSERT_TRUE(hasRedDot("expandButton"));
+    EXPECT_TRUE(dotIsInThePicture()) << "folded by hand";
+}
+
 TEST_F(Hub, NewsFromTheServerLightsItsMarkAndNoNewsLightsNothing) {
     const auto dotOn = [](const char* button) { return [button] { return hasRedDot(button); }; };
     const struct {

@@ -9,9 +9,9 @@ from PIL import Image
 
 from .cache import cached, digest, run_tool
 from .catalog import ContentError, declare, declare_cached
+from .manifest import expand
 
 _JPEG_QUALITY = 90
-_BRACES = re.compile(r"\{([^{}]*(?:,|\.\.)[^{}]*)\}")
 recipes = {}
 
 
@@ -83,19 +83,11 @@ def picture(path, description, **parameters):
     raise ContentError(f"{path} is neither a .png nor a .jpg")
 
 
-def _series(text):
-    span = re.fullmatch(r"(\d+)\.\.(\d+)", text)
-    if not span:
-        return text.split(",")
-    return [str(number).zfill(len(span[1])) for number in range(int(span[1]), int(span[2]) + 1)]
-
-
 def read_manifest_line(line):
-    """Declares the pictures of one line. All the series in its braces advance together."""
-    words = shlex.split(re.sub(r"(^\s*#|\s#\s).*", "", line))
-    lengths = {len(_series(text)) for word in words for text in _BRACES.findall(word)} or {1}
-    if len(lengths) > 1:
-        raise ContentError("the series on a line must be equally long")
-    for index in range(lengths.pop() if words else 0):
-        path, *rest = (_BRACES.sub(lambda braces: _series(braces[1])[index], word) for word in words)
+    """Declares the pictures of one line."""
+    try:
+        pictures = expand(line)
+    except ValueError as error:
+        raise ContentError(str(error)) from None
+    for path, *rest in pictures:
         picture(path, _draw(rest, {}))
