@@ -64,6 +64,26 @@ TEST_F(Kit, AToastRisesAndFadesAwayInOnePointThreeSeconds) {
     EXPECT_TRUE(scene().getChildren().empty());
 }
 
+TEST_F(Kit, AToastWaitsAFifthOfASecondThenRisesBy110InSixTenths) {
+    toast("Not enough gold.");
+    const Widget& moving = widgetIn(scene(), "topPanel");
+    const float start = moving.getPosition().y;
+    const std::pair<float, float> heights[] = {{0.19f, 0}, {0.24f, 1},   {0.5f, 1},
+                                               {0.79f, 1}, {0.84f, 110}, {0.9f, 110}};
+    float now = 0;
+    for (const auto& [time, rise] : heights) {
+        run(time - now);
+        now = time;
+        const float risen = moving.getPosition().y - start;
+        if (rise == 1) {
+            EXPECT_GT(risen, 0) << "at " << time << " s";
+            EXPECT_LT(risen, 110) << "at " << time << " s";
+        } else {
+            EXPECT_NEAR(risen, rise, 0.01) << "at " << time << " s";
+        }
+    }
+}
+
 TEST_F(Kit, AStoryDialogueShowsALineATapAndEndsOnTheTapAfterTheLast) {
     role().setUserNick("Pilgrim");
     int ends = 0;

@@ -293,5 +293,70 @@ TEST_F(FightScreens, TheBossBarShowsTheHealthLeftAndOnlyFalls) {
     EXPECT_LT(least, 60) << "the boss took no blow";
 }
 
+TEST_F(FightScreens, TheDefeatsButtonComesWhenItsLastTipHasSlidIn) {
+    FailDialog* defeat = scene().add(FailDialog::create(result(0, 0)));
+    const int tips = static_cast<int>(widgetIn(*defeat, "strongPanel").getChildren().size());
+    ASSERT_GT(tips, 0);
+    // The logo 1/3 s, the cloud 0.5 s, the title's wait and rise 4/3 s, the hint 1/3 s, then each tip
+    // 0.1 s after the one before and 0.4 s of sliding.
+    const float due = 2.5f + (tips - 1) * 0.1f + 0.4f;
+    run(due - 0.05f);
+    EXPECT_FALSE(shown("okButton").isDrawn()) << "before " << due << " s";
+    run(0.1f);
+    EXPECT_TRUE(shown("okButton").isDrawn()) << "after " << due << " s";
+}
+
+TEST_F(FightScreens, TheBossBarSettlesInAFifthOfASecondAndTheReplayStartsASecondAfter) {
+    const struct {
+        int current, most;
+        int percent;
+    } reports[] = {
+        {600'000, 1'000'000, 60},
+        {1'000'000, 1'000'000, 100},
+        {1, 1'000'000, 0},
+        {600'000, 0, 100},  // no figures for the boss: its own health counts
+    };
+    for (const auto& [current, most, percent] : reports) {
+        SCOPED_TRACE(fmt::format("{} of {}", current, most));
+        AutoFightReceiveInfo setup;
+        support::enlist(setup, 11, kSoldier).setAtk(300);
+        support::enlist(setup, 21, kBoss).setHp(1'000'000);
+        const RefPtr<FightReceiveInfo> report = Reports::playBattle(setup).report;
+        report->setBossMaxHp(most);
+        report->setBossCurrHp(current);
+        director().replaceScene(worldBossFight::scene(report, nullptr));
+        run(kFrame);
+        const auto& bar = widgetIn<LoadingBar>(scene(), "enemyLoadingBar");
+        const RefPtr<Battlefield> battle =
+            dynamic_cast<worldBossFight&>(*TopLayer::sCurrTopLayer).getBattlefield();
+        if (percent < 100) {
+            EXPECT_GT(bar.getPercent(), percent) << "at once";
+        }
+        run(0.15f);
+        EXPECT_GT(bar.getActionCount(), 0) << "still moving at 0.15 s";
+        run(0.1f);
+        EXPECT_EQ(bar.getActionCount(), 0) << "still moving at 0.25 s";
+        EXPECT_EQ(bar.getPercent(), percent);
+        run(0.65f);
+        EXPECT_FALSE(battle->isStart()) << "at 0.9 s";
+        run(0.15f);
+        EXPECT_TRUE(battle->isStart()) << "at 1.05 s";
+    }
+}
+
+TEST_F(FightScreens, ABossReportOfABossAlreadySlainSaysSoAndGoesBackToTheLobby) {
+    AutoFightReceiveInfo setup;
+    support::enlist(setup, 11, kSoldier).setAtk(300);
+    support::enlist(setup, 21, kBoss).setHp(1'000'000);
+    const RefPtr<FightReceiveInfo> report = Reports::playBattle(setup).report;
+    report->setBossMaxHp(1'000'000);
+    report->setBossCurrHp(0);
+    director().replaceScene(worldBossFight::scene(report, nullptr));
+    run(0.5f);
+    EXPECT_THAT(toasts(), testing::ElementsAre(textOf(Text::NetworkError)));
+    run(1);
+    EXPECT_FALSE(dynamic_cast<worldBossFight*>(TopLayer::sCurrTopLayer)) << "still in the fight";
+}
+
 }  // namespace
 }  // namespace tarno

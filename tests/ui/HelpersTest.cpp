@@ -103,6 +103,19 @@ TEST_F(Lists, ATableSnapsToACellAndKeepsItsPlaceOverAReload) {
     EXPECT_EQ(table->getContentOffset().x, -300);
 }
 
+TEST_F(Lists, ATableSnapsOnlyAfterADragOfMoreThanTwentyNinePoints) {
+    for (const auto& [travel, snaps] : {std::pair{29, false}, {30, true}, {60, true}}) {
+        SCOPED_TRACE(fmt::format("a drag of {}", travel));
+        auto* table = scene().add(MyTableView::create(cells(), Size{500, 100}, ScrollDirection::Horizontal));
+        table->setContentOffset({-250, 0});
+        drag({400, 50}, {400.f - travel, 50});
+        run(1);
+        const float x = table->getContentOffset().x;
+        EXPECT_EQ(std::fmod(x, 100.f) == 0, snaps) << "at " << x;
+        scene().removeAllChildren();
+    }
+}
+
 TEST_F(Lists, PagesCanBeSkippedToAndKnowWhereTheyRest) {
     KavPageView* pages = scene().add(KavPageView::create(cells(), Size{100, 100}));
     pages->skipToCell(4);
