@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "MainLogic.h"
+#include "activity/lottery/choujiangDlg.h"
+#include "kit/Screen.h"
+#include "message/LotteryMessages.h"
+#include "tests/support/GameStage.h"
+
+namespace {
+using namespace tarno;
+
+class Lottery : public support::GameStage {
+protected:
+    static void open(int goldWait, int silverWait = 60) {
+        scene().removeAllChildren();
+        scene().add(choujiangDlg::create());
+        auto* waits = choujiangColdInfo::create();
+        waits->setMianfeicishu(5);
+        waits->setTongCodeTime(0);
+        waits->setYinCodeTime(silverWait);
+        waits->setJinCodeTime(goldWait);
+        answer(Msg::LotteryCooldowns, waits);
+        run(0.3f);
+    }
+    static bool isFreeShown(const char* chest) {
+        return widgetIn(scene(), formatText("kemianfei_%s", chest)).isVisible();
+    }
+};
+
+TEST_F(Lottery, TheSilverAndGoldTimersShowHoursMinutesAndSeconds) {
+    const struct {
+        int wait;
+        const char* shown;
+    } cases[] = {{172800, "48:00:00"}, {172799, "47:59:59"}, {3600, "01:00:00"},
+                 {3599, "00:59:59"},   {86400, "24:00:00"},  {1, "00:00:01"}};
+    for (const auto& each : cases) {
+        open(each.wait, each.wait);
+        EXPECT_EQ(shownText("mianfeiTime_jin"), each.shown) << each.wait;
+        EXPECT_EQ(shownText("mianfeiTime_yin"), each.shown) << each.wait;
+        EXPECT_FALSE(isFreeShown("jin")) << each.wait;
+    }
+}
+
+TEST_F(Lottery, AFreeGoldDrawWaitsFortyEightHoursForTheNext) {
+    player().setYuanbao(0);
+    open(1);
+    support::SentRequests sent;
+    press("chouquJin_btn");
+    run(0.3f);
+    EXPECT_TRUE(sent.actions().empty()) << "one second left";
+    EXPECT_EQ(shownText("contentLabel"), formatText(Text::ConfirmDraw, 300));
+
+    open(1);
+    run(1);
+    EXPECT_TRUE(isFreeShown("jin"));
+    EXPECT_FALSE(widgetIn(scene(), "mianfeiTime_jin").isVisible());
+    sent.forget();
+    press("chouquJin_btn");
+    ASSERT_THAT(sent.actions(), testing::ElementsAre(int(Msg::LotteryDraw)));
+    auto* draw = chouJiangInfo::create();
+    draw->setType(chouJiangInfo::kGold);
+    draw->setCost(0);
+    draw->setHeroOrItem(2);
+    draw->setItem(Item::createById(Item::WhiteSoul, 1, "soul"));
+    answer(Msg::LotteryDraw, draw);
+    EXPECT_EQ(MainLogic::GetInstance()->goldColdTime, 172800);
+    EXPECT_EQ(shownText("mianfeiTime_jin"), "48:00:00");
+    EXPECT_FALSE(isFreeShown("jin"));
+    run(1);
+    EXPECT_EQ(shownText("mianfeiTime_jin"), "47:59:59");
+}
+
+}  // namespace
