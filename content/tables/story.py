@@ -106,6 +106,8 @@ def claim_after_win(mission=0):
             point(TASK_REWARD, 605, 84, "Claim it.", TASK_HINT, size=BUTTON))
 
 
+IRON_BRIDGE = 12
+
 WELCOME = lines(("guide", LEFT, "You are awake at last! I am Xiao Li. I sweep the Earth God's shrine, and I found you in it."),
                 (ROLE, RIGHT, "The stars... Chiyou... Where are the gods?"),
                 ("guide", LEFT, "Scattered, every one. But the shrine's list of tasks still hangs by the door."),
@@ -145,7 +147,8 @@ _STEPS = [
            point(HEROES, 0, 0, "Your new sword.", (330, 440), size=(74, 74)),
            point(ITEM, 624, 126, "Put it on.", item_hint(624), size=(140, 56)),
            point(HEROES, 916, 509, "Back to the road.", (680, 440), size=32),
-           point(HUB, 910, 390, "Your next task.", (650, 270)), after=119),
+           point(HUB, 910, 390, "Your next task.", (650, 270)),
+           *claim_after_win(IRON_BRIDGE), after=119),
     # Pills for the first hero who follows you, then the forge.
     *chain(160, point(HEROES, 0, 0, "A pill of experience. Tap it.", (330, 440), size=(74, 74)),
            point(ITEM, 552, 126, "Use it.", item_hint(552), size=(140, 56)),
@@ -193,7 +196,7 @@ _FIRSTS = [step["guideId"] for step in _STEPS if step["guideId"] not in {other["
 # Every step at which a chain has ended in a released game, by chain. Accounts keep only a chain's last step done,
 # so a chain saved at one of these was finished, and steps added after it later never reopen it. A chain that
 # gains steps keeps its old end here beside the new one.
-RELEASED_ENDS = {11: (119, 120), 4: (46, 47), 16: (168,), 17: (172,), 18: (182,), 19: (194,), 20: (203,),
+RELEASED_ENDS = {11: (119, 120), 4: (46, 47, 50), 16: (168,), 17: (172,), 18: (182,), 19: (194,), 20: (203,),
                  21: (214,), 22: (226,), 23: (232,), 24: (245,)}
 _ENDS = {step["mainGuideId"]: step["guideId"] for step in _STEPS if step["nextGuideId"] == 0}
 for _chain, _end in _ENDS.items():
