@@ -97,6 +97,17 @@ def item_hint(button_x):
     """On an item: over the buttons left of the one pointed at, below the item's bonuses and description."""
     return button_x - 229, 112
 
+
+def claim_after_win(mission=0):
+    """Back on the map from a task's won battle, whose popup covers the task button: to the reward."""
+    return (dict(point(MISSION, 900, 485, "Well fought. Close the map's popup.", (650, 420), size=30),
+                 **({"mustPassMissionId": mission} if mission else {})),
+            point(CAMPAIGN, 47, 394, "The task is done. Claim its reward.", (280, 330)),
+            point(TASK_REWARD, 605, 84, "Claim it.", TASK_HINT, size=BUTTON))
+
+
+IRON_BRIDGE = 12
+
 WELCOME = lines(("guide", LEFT, "You are awake at last! I am Xiao Li. I sweep the Earth God's shrine, and I found you in it."),
                 (ROLE, RIGHT, "The stars... Chiyou... Where are the gods?"),
                 ("guide", LEFT, "Scattered, every one. But the shrine's list of tasks still hangs by the door."),
@@ -126,9 +137,7 @@ _STEPS = [
            point(TASKS, 605, 84, "Go to the place that the task names.", TASK_HINT, size=BUTTON),
            point(MISSION, 200, 263, "Challenge the grove's imps.", (450, 200), size=(130, 50)),
            point(BATTLE, 480, 55, "Full of rage! Tap to strike.", (700, 160), size=(92, 106)),
-           point(MISSION, 900, 485, "Well fought. Close the map's popup.", (650, 420), size=30),
-           point(CAMPAIGN, 47, 394, "The task is done. Claim its reward.", (280, 330)),
-           point(TASK_REWARD, 605, 84, "Claim it.", TASK_HINT, size=BUTTON),
+           *claim_after_win(),
            point(LEVEL_UP, 480, 116, "A new level!", (720, 150), size=BUTTON),
            point(CAMPAIGN, 880, 495, "Back to town.", (720, 385), size=32)),
     # Gear: the sword that the first task gave.
@@ -138,7 +147,8 @@ _STEPS = [
            point(HEROES, 0, 0, "Your new sword.", (330, 440), size=(74, 74)),
            point(ITEM, 624, 126, "Put it on.", item_hint(624), size=(140, 56)),
            point(HEROES, 916, 509, "Back to the road.", (680, 440), size=32),
-           point(HUB, 910, 390, "Your next task.", (650, 270)), after=119),
+           point(HUB, 910, 390, "Your next task.", (650, 270)),
+           *claim_after_win(IRON_BRIDGE), after=119),
     # Pills for the first hero who follows you, then the forge.
     *chain(160, point(HEROES, 0, 0, "A pill of experience. Tap it.", (330, 440), size=(74, 74)),
            point(ITEM, 552, 126, "Use it.", item_hint(552), size=(140, 56)),
@@ -183,8 +193,17 @@ _STEPS = [
 ]
 table("tutorial", _STEPS)
 _FIRSTS = [step["guideId"] for step in _STEPS if step["guideId"] not in {other["nextGuideId"] for other in _STEPS}]
+# Every step at which a chain has ended in a released game, by chain. Accounts keep only a chain's last step done,
+# so a chain saved at one of these was finished, and steps added after it later never reopen it. A chain that
+# gains steps keeps its old end here beside the new one.
+RELEASED_ENDS = {11: (119, 120), 4: (46, 47, 50), 16: (168,), 17: (172,), 18: (182,), 19: (194,), 20: (203,),
+                 21: (214,), 22: (226,), 23: (232,), 24: (245,)}
+_ENDS = {step["mainGuideId"]: step["guideId"] for step in _STEPS if step["nextGuideId"] == 0}
+for _chain, _end in _ENDS.items():
+    assert _end in RELEASED_ENDS.get(_chain, ()), f"the end {_end} of guide chain {_chain} is not among RELEASED_ENDS"
 table("mainTutorial", (dict(mainGuideId=first // 10, startGuideId=first, isBreak=0, isIndependenceGuide=False,
-                            nextMainGuideId=_FIRSTS[place + 1] // 10 if place + 1 < len(_FIRSTS) else 0)
+                            nextMainGuideId=_FIRSTS[place + 1] // 10 if place + 1 < len(_FIRSTS) else 0,
+                            formerEnds=";".join(str(end) for end in RELEASED_ENDS[first // 10] if end != _ENDS[first // 10]))
                        for place, first in enumerate(_FIRSTS)))
 
 table("Dialogue", _LINES)

@@ -91,6 +91,7 @@ bool Dispatcher::isSabotaged(Msg id) {
 }
 
 void Dispatcher::serve(Session& session, const Waiting& waiting) {
+    keepCalendar();
     Request request(waiting.id, waiting.body, session.userId);
     try {
         require(!isSabotaged(waiting.id), Error::NotAllowed);
@@ -141,6 +142,7 @@ void Dispatcher::call(const std::string& path, const Query& query, std::function
 }
 
 HttpAnswer Dispatcher::answer(const Routes::Page& page, const Query& query) {
+    keepCalendar();
     HttpAnswer answer{HttpAnswer::Ok, {}};
     try {
         queue(world().transact([&] { answer.body = page(query); }));
@@ -162,12 +164,17 @@ void Dispatcher::answerHeldCalls() {
 
 void Dispatcher::tick() {
     answerHeldCalls();
-    if (std::exchange(lastTick_, now()) != now()) {
-        runUnattended([] { world().keepCalendar(); });
+    if (!faults.tickLate && std::exchange(lastTick_, now()) != now()) {
+        keepCalendar();
         for (const auto& hook : routes().tickHooks) runUnattended(hook);
     }
     for (const int sessionId : keysOf(sessions_)) serveWaiting(sessionId);
     flush();
+}
+
+// Also before anything is served: between midnight and the next tick the day has turned already.
+void Dispatcher::keepCalendar() {
+    runUnattended([] { world().keepCalendar(); });
 }
 
 void Dispatcher::runUnattended(const std::function<void()>& change) {

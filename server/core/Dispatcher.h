@@ -28,6 +28,8 @@ struct Faults {
     int refusePercent = 0, delayPercent = 0, cutPermille = 0;
     /// Each reply and push leaves in pieces of 1 to `kLargestPiece` bytes.
     bool split = false;
+    /// The clock has moved but the tick that runs once a second has not yet come: what it does waits.
+    bool tickLate = false;
     static constexpr int kLargestPiece = 64;
 };
 
@@ -85,6 +87,8 @@ private:
     bool isSabotaged(Msg id);
     void bind(Session& session, int userId);
     void signOut(Session& session);
+    /// Turns the day if the date has changed.
+    void keepCalendar();
     /// Runs a change that nobody waits for.
     void runUnattended(const std::function<void()>& change);
     void queue(Session& session, const Message& message);

@@ -9,7 +9,8 @@ namespace server {
 namespace {
 
 constexpr int kMost = std::numeric_limits<int>::max();
-constexpr std::string_view kDailyPrefix = "daily.", kStarsPrefix = "stars.", kItemPrefix = "item.";
+constexpr std::string_view kDailyPrefix = "daily.", kStarsPrefix = "stars.", kItemPrefix = "item.",
+                           kGuidePrefix = "guide.";
 
 const std::map<std::string, int Account::*> kBalances{
     {"gold", &Account::gold},         {"yuanbao", &Account::yuanbao},
@@ -109,6 +110,10 @@ void setOne(Account& account, const Query& query, const std::string& name) {
     } else if (name.starts_with(kStarsPrefix)) {
         account.stars[row(tables().getMissionDictionary(), idAfter(kStarsPrefix)).getId()] =
             query.number(name, 0, 3);
+    } else if (name.starts_with(kGuidePrefix)) {
+        // Any step, as an account saved under other tables may hold.
+        account.guides[row(tables().getMainGuideDictionary(), idAfter(kGuidePrefix)).getMainGuideId()] =
+            query.number(name);
     } else if (name.starts_with(kDailyPrefix)) {
         account.daily[name.substr(kDailyPrefix.size())] = query.number(name);
     } else {

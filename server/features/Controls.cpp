@@ -14,6 +14,7 @@ void setClock(const Query& query) {
     const int64_t moment = query.number("now");
     if (moment < 0 || moment > kLatestMoment) throw std::invalid_argument("now is out of range");
     wallclock::setSource([moment] { return moment; });
+    dispatcher().faults.tickLate = query.has("tick") && query.text("tick") == "late";
 }
 
 void refuseNext(const Query& query) {

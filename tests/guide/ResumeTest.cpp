@@ -10,7 +10,8 @@
 namespace {
 using namespace tarno;
 
-// The gear chain of the sample tables: 41 and 42 on the hub, 43 to 46 on the heroes' screen, 47 on the hub.
+// The gear chain of the sample tables: 41 and 42 on the hub, 43 to 46 on the heroes' screen, 47 on the hub,
+// and 48 to 50 after the second task's battle. Released games ended it at 46 and at 47.
 constexpr int kGearChain = 4;
 
 class GuideResume : public support::Stage {
@@ -44,8 +45,23 @@ TEST_F(GuideResume, AChainLeftPartWayGoesOnAfterItsLastStepDone) {
     EXPECT_EQ(startingStep(GuideWindow::Heroes, 43), 43);
     EXPECT_EQ(startingStep(GuideWindow::Hub, 43), 0) << "the step waits for its own window";
 
-    cache.saveCompleteMainGuideId(kGearChain, 47);
+    cache.saveCompleteMainGuideId(kGearChain, 50);
     EXPECT_THAT(unfinished(), testing::IsEmpty()) << "a finished chain is not resumed";
+}
+
+TEST_F(GuideResume, AChainFinishedBeforeStepsWereAddedAfterItsEndStaysFinished) {
+    // The first chain as released ended at its level-up, 119; the gear chain at 46, then at 47.
+    constexpr int kFirstChain = 11;
+    GuideCache& cache = *GuideCache::getInstance();
+    for (const int gearEnd : {46, 47}) {
+        cache.saveCompleteMainGuideData(std::map<int, int>{{kFirstChain, 119}, {kGearChain, gearEnd}});
+        EXPECT_THAT(unfinished(), testing::IsEmpty()) << gearEnd;
+        EXPECT_THAT(cache.getCompleteMainGuides(), testing::IsSupersetOf({kFirstChain, kGearChain}))
+            << gearEnd;
+    }
+    // One step short of an end, a chain still goes on.
+    cache.saveCompleteMainGuideData(std::map<int, int>{{kFirstChain, 118}, {kGearChain, 45}});
+    EXPECT_THAT(unfinished(), testing::ElementsAre(std::pair{kFirstChain, 119}, std::pair{kGearChain, 46}));
 }
 
 TEST_F(GuideResume, APointerGivesWayToADialogOverItsScreenUntilItCloses) {
@@ -154,6 +170,14 @@ TEST_F(GuideLifetime, AWaitLeftBehindEndsBackOnTheHub) {
             layer = enterAndReport(GuideWindow::Strengthen);
         run(0.2f);
         EXPECT_EQ(shownOn(*layer), 167) << static_cast<int>(between);
+    }
+}
+
+TEST_F(GuideLifetime, AnAccountThatFinishedTheChainsAsReleasedMeetsNoneOfTheirNewSteps) {
+    GuideCache::getInstance()->saveCompleteMainGuideData(std::map<int, int>{{11, 119}, {kGearChain, 46}});
+    for (const GuideWindow window : {GuideWindow::CampaignMap, GuideWindow::Hub}) {
+        GuideHelper::getInstance()->resetGuide();
+        EXPECT_EQ(shownOn(*enterAndReport(window)), 0) << static_cast<int>(window);
     }
 }
 

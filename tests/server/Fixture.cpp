@@ -205,9 +205,10 @@ std::string ServerTest::control(const std::string& page) const {
     return response.body;
 }
 
-void ServerTest::advance(std::chrono::seconds time) {
+void ServerTest::advance(std::chrono::seconds time, Tick tick) {
     now_ += time;
-    control(fmt::format("clock?now={}", std::chrono::milliseconds(now_).count()));
+    control(fmt::format("clock?now={}{}", std::chrono::milliseconds(now_).count(),
+                        tick == Tick::Late ? "&tick=late" : ""));
 }
 
 UserInfo& ServerTest::signIn(const std::string& code, const std::string& settings) {

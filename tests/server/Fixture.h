@@ -93,7 +93,9 @@ protected:
     http::Response get(const std::string& path) const;
     /// Calls a page below /control/ that must succeed.
     std::string control(const std::string& page) const;
-    void advance(std::chrono::seconds time);
+    enum class Tick { Now, Late };
+    /// Moves the clock; with a late tick, what the server's once-a-second tick does waits for the next move.
+    void advance(std::chrono::seconds time, Tick tick = Tick::Now);
 
     /// Applies `settings` (as for /control/set), signs `client` in and makes the reply the game's copy.
     UserInfo& signIn(const std::string& code, const std::string& settings = {});

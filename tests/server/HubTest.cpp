@@ -147,6 +147,14 @@ TEST_F(ServerHub, TheDaysPurchasesStartAnewAtTheFirstSignInAfterMidnight) {
     EXPECT_EQ(signIn("buyer").getVipInfo()->getBuyTiLiNum(), 1);
     EXPECT_EQ(buy(), 0);
     expectAgreement();
+
+    // A sign-in at midnight, before the tick that comes once a second, already finds the new day; the player,
+    // online at that tick, keeps it.
+    advance(16h, Tick::Late);
+    EXPECT_EQ(signIn("buyer").getVipInfo()->getBuyTiLiNum(), 1);
+    advance(1s);
+    EXPECT_EQ(buy(), 0);
+    expectAgreement();
 }
 
 TEST_F(ServerHub, TheBanquetFeedsOnceASittingAndCountsForTheDay) {
