@@ -67,6 +67,9 @@ private:
     bool lost_ = false;
 };
 
+/// How the store's own drafts are marked, so that a start can remove what a killed save left.
+constexpr std::string_view kDraftMark = "draft";
+
 /// Moves a file to the first of `<name>.damaged`, `<name>.damaged.2`, ... that is free, and gives that name.
 std::filesystem::path setAside(const std::filesystem::path& file) {
     std::filesystem::path copy;
@@ -90,6 +93,7 @@ void Settings::open(const std::filesystem::path& file) {
     values_.clear();
     changed_ = false;
     file_ = file.empty() ? file : std::filesystem::absolute(file);
+    if (!file_.empty()) files::removeDrafts(file_, kDraftMark);
     const auto text = file.empty() ? std::nullopt : files::read(file_.string());
     if (!text || parse(*text)) return;
 
@@ -119,7 +123,7 @@ void Settings::flush() {
         writer.String(value.data(), value.size());
     }
     writer.EndObject();
-    if (!files::writeAtomically(file_, text.GetString())) {
+    if (!files::writeAtomically(file_, text.GetString(), kDraftMark)) {
         logging::error(fmt::format("{}: cannot write the settings", file_.string()));
     }
 }

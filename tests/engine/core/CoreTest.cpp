@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <set>
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Files.h"
@@ -155,6 +160,52 @@ TEST(Settings, KeepEveryValueThatCanBeReadAndEachDamagedCopy) {
     settings.open(file);
     EXPECT_FALSE(settings.contains("") || settings.contains("userName"));
     EXPECT_TRUE(files::exists("settings.json.damaged.3"));
+}
+
+/// The names of the files in a folder.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) names.insert(file.path().filename());
+    return names;
+}
+
+// The kernel ends a process that writes past its file size limit, halfway through the draft of a save.
+TEST(Settings, AStartRemovesTheDraftsOfKilledSavesAndNothingElse) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const auto file = folder.path() / "settings.json";
+    Settings settings;
+    settings.open(file);
+    settings.setString("userName", "kept");
+    settings.flush();
+    for (const char* name : {"settings.json.backup", "settings.json.damaged", "settings.json.draft-abc",
+                             "settings.json.draft-a1B2c3.old", "other.json.draft-a1B2c3"})
+        folder.write(name, "mine");
+    const auto before = namesIn(folder.path());
+
+    for (int kill = 0; kill < 2; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit size{4096, 4096}, noCore{0, 0};
+            setrlimit(RLIMIT_FSIZE, &size);
+            setrlimit(RLIMIT_CORE, &noCore);
+            settings.setString("userName", std::string(100'000, 'x'));
+            settings.flush();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    }
+    auto left = namesIn(folder.path());
+    std::erase_if(left, [&](const std::string& name) { return before.contains(name); });
+    ASSERT_EQ(left.size(), 2u);
+
+    settings.open(file);
+    EXPECT_EQ(settings.getString("userName"), "kept");
+    EXPECT_EQ(namesIn(folder.path()), before);
+    EXPECT_EQ(files::read("settings.json.backup"), "mine");
 }
 
 TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {
