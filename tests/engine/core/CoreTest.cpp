@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
 #include <set>
 
@@ -206,6 +207,24 @@ TEST(Settings, AStartRemovesTheDraftsOfKilledSavesAndNothingElse) {
     EXPECT_EQ(settings.getString("userName"), "kept");
     EXPECT_EQ(namesIn(folder.path()), before);
     EXPECT_EQ(files::read("settings.json.backup"), "mine");
+}
+
+// A name with room for a draft's ending but not for the copy's cannot be set aside, as in a folder that
+// cannot be written.
+TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const std::string name = std::string(NAME_MAX - std::string_view(".XXXXXX.json").size(), 's') + ".json";
+    const std::string damaged = R"({"userName":"kept","speed": )";
+    folder.write(name, damaged);
+    Settings settings;
+    settings.open(folder.path() / name);
+    EXPECT_EQ(settings.getString("userName"), "kept");
+    settings.setString("userName", "changed");
+    settings.flush();
+    EXPECT_EQ(files::read(name), damaged);
+    EXPECT_EQ(namesIn(folder.path()), std::set{name});
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("cannot be set aside")));
 }
 
 TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {
