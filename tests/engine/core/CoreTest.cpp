@@ -42,27 +42,30 @@ TEST(Ref, ACreatedObjectLivesToTheEndOfTheFrameUnlessHeld) {
 }
 
 // Windows measure down from the top; the design measures up from the bottom.
-TEST(Letterbox, KeepsTheDesignsShapeAndMapsTheWindowThroughItsBars) {
+TEST(ExactFit, StretchesTheDesignOverTheWholeWindowInEachDirection) {
     struct Case {
         Size window;
-        Rect picture;
+        Rect box;
     };
-    for (const Case& c : {Case{{1920, 1080}, {0, 0, 1920, 1080}}, Case{{1280, 540}, {160, 0, 960, 540}},
-                          Case{{960, 900}, {0, 180, 960, 540}}, Case{{480, 540}, {0, 135, 480, 270}}}) {
+    // Where the design's box of 40 by 20 at (100, 50) shows.
+    for (const Case& c :
+         {Case{{1920, 1080}, {200, 940, 80, 40}}, Case{{1280, 540}, {133.3333f, 470, 53.3333f, 20}},
+          Case{{960, 900}, {100, 783.3333f, 40, 33.3333f}},
+          Case{{800, 720}, {83.3333f, 626.6667f, 33.3333f, 26.6667f}}, Case{{480, 540}, {50, 470, 20, 20}}}) {
         SCOPED_TRACE(fmt::format("{}x{}", c.window.width, c.window.height));
-        const Letterbox box{c.window};
-        EXPECT_EQ(box.picture(), c.picture);
-        const Rect design{{}, kScreenSize};
-        EXPECT_EQ(box.toDesign(c.picture.origin()), Vec2(0, kScreenSize.height));
-        EXPECT_EQ(box.toDesign({c.picture.right(), c.picture.top()}), Vec2(kScreenSize.width, 0));
-        EXPECT_EQ(box.toDesign(c.picture.center()), kScreenCenter);
-        EXPECT_EQ(box.toWindow({{100, 50}, Size{40, 20}}).center(),
-                  c.picture.origin() + Vec2(120, 480) * box.scale());
-        // Just beside the picture, on a bar or off the window, lies outside the design.
-        EXPECT_FALSE(design.contains(box.toDesign({c.picture.x - 1, c.picture.center().y})));
-        EXPECT_FALSE(design.contains(box.toDesign({c.picture.right() + 1, c.picture.center().y})));
-        EXPECT_FALSE(design.contains(box.toDesign({c.picture.center().x, c.picture.y - 1})));
-        EXPECT_FALSE(design.contains(box.toDesign({c.picture.center().x, c.picture.top() + 1})));
+        const ExactFit fit{c.window};
+        const Rect box = fit.toWindow({{100, 50}, Size{40, 20}});
+        for (const auto& [got, wanted] :
+             {std::pair{box.x, c.box.x}, std::pair{box.y, c.box.y}, std::pair{box.width, c.box.width},
+              std::pair{box.height, c.box.height}})
+            EXPECT_NEAR(got, wanted, 1e-3);
+        // The window's corners are the design's, and its middle the design's.
+        EXPECT_EQ(fit.toDesign({0, 0}), Vec2(0, kScreenSize.height));
+        EXPECT_EQ(fit.toDesign({c.window.width, c.window.height}), Vec2(kScreenSize.width, 0));
+        EXPECT_EQ(fit.toDesign(Rect({}, c.window).center()), kScreenCenter);
+        const Vec2 corner = fit.toDesign({box.x, box.y + box.height});
+        EXPECT_NEAR(corner.x, 100, 1e-3);
+        EXPECT_NEAR(corner.y, 50, 1e-3);
     }
 }
 
