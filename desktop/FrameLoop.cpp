@@ -40,18 +40,15 @@ void FrameLoop::handle(const SDL_Event& event) {
         case SDL_QUIT: return director.end();
         case SDL_KEYDOWN: return handleKey(event);
         case SDL_MOUSEMOTION:
-            if (touching_ && (event.motion.state & SDL_BUTTON_LMASK))
+            if (event.motion.state & SDL_BUTTON_LMASK)
                 director.touchMoved(toScreen(event.motion.x, event.motion.y));
             return;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT) return;
-            // A press on a bar beside the picture touches nothing; one that starts on the picture may leave
-            // it.
-            touching_ = Rect({}, kScreenSize).contains(toScreen(event.button.x, event.button.y));
-            if (touching_) director.touchBegan(toScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                director.touchBegan(toScreen(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && std::exchange(touching_, false))
+            if (event.button.button == SDL_BUTTON_LEFT)
                 director.touchEnded(toScreen(event.button.x, event.button.y));
             return;
         case SDL_TEXTINPUT:
@@ -99,7 +96,7 @@ void FrameLoop::followKeyboardFocus() {
     composing_ = false;
     if (!field) return SDL_StopTextInput();
     // Tells the input method where to put its list of candidates.
-    const Rect box = Letterbox{window_.getSize()}.toWindow(field->getWorldBox());
+    const Rect box = ExactFit{window_.getSize()}.toWindow(field->getWorldBox());
     SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                   static_cast<int>(box.height)};
     SDL_SetTextInputRect(&area);
@@ -107,7 +104,7 @@ void FrameLoop::followKeyboardFocus() {
 }
 
 Vec2 FrameLoop::toScreen(int x, int y) const {
-    return Letterbox{window_.getSize()}.toDesign({x, y});
+    return ExactFit{window_.getSize()}.toDesign({x, y});
 }
 
 }  // namespace desktop

@@ -27,8 +27,6 @@ private:
     std::function<void()> onShake_;
     bool inBackground_ = false;
     bool composing_ = false;
-    /// The left button went down on the picture and is still down.
-    bool touching_ = false;
 };
 
 }  // namespace desktop

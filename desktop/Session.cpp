@@ -3,10 +3,17 @@
 #include <fmt/format.h>
 #include <tinyxml.h>
 
+#include <SDL_messagebox.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Director.h"
 
@@ -27,7 +34,30 @@ void pointGameAt(const std::string& servicesUrl) {
     if (!files::writeAtomically(file, table + "</root>\n")) throw std::runtime_error("cannot write " + file);
 }
 
+/// Throws unless a file can be written in the folder: in a read-only or full one the game would fail later,
+/// and less plainly.
+void requireWritable(const std::filesystem::path& folder) {
+    const auto probe = folder / ".writable";
+    const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool written = file >= 0 && ::write(file, "x", 1) == 1 && ::fsync(file) == 0;
+    const int fault = errno;
+    if (file >= 0) {
+        ::close(file);
+        ::unlink(probe.c_str());
+    }
+    if (!written) {
+        throw std::runtime_error(
+            fmt::format("cannot write in the data folder {}: {}", folder.string(), std::strerror(fault)));
+    }
+}
+
 }  // namespace
+
+void tellWhyNotStarted(const std::string& reason) {
+    logging::error(reason);
+    // Whoever started the game from a menu sees no standard error. Without a display this shows nothing.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tarno cannot start", reason.c_str(), nullptr);
+}
 
 void SessionOptions::addTo(CLI::App& commandLine) {
     commandLine.add_option("--profile", profile, "The login code; \"veteran\" has every feature open")
@@ -41,11 +71,12 @@ Session::Session(const SessionOptions& options, const Window::Options& window,
                  std::vector<std::string> serverArguments, bool useKeyring)
     : servicesUrl_(options.services) {
     std::signal(SIGPIPE, SIG_IGN);
+    files::setWritablePath(options.data);
+    requireWritable(files::writablePath());
     std::string whyNot;
     window_ = Window::open(window, whyNot);
     if (!window_) throw std::runtime_error(whyNot);
 
-    files::setWritablePath(options.data);
     Settings::instance().open(files::writablePath() + "settings.json");
     if (servicesUrl_.empty()) {
         server_ =

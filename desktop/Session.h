@@ -22,6 +22,9 @@ struct SessionOptions {
     void addTo(CLI::App& commandLine);
 };
 
+/// Says why the game cannot start, on standard error and in a window of its own.
+void tellWhyNotStarted(const std::string& reason);
+
 /// All that the game needs around it on a desktop: its window, its files, the services and the Java side.
 class Session {
 public:

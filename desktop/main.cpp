@@ -5,7 +5,6 @@
 #include "desktop/FrameLoop.h"
 #include "desktop/Session.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ int main(int argc, char** argv) {
         if (game.launch()) desktop::FrameLoop(session.window(), game, [&] { session.host().shake(); }).run();
         engine::audio::close();
     } catch (const std::runtime_error& failure) {
-        engine::logging::error(failure.what());
+        desktop::tellWhyNotStarted(failure.what());
         return EXIT_FAILURE;
     }
 }

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <mutex>
@@ -34,6 +36,12 @@ bool writeAll(int file, std::string_view content) {
         if (written > 0) content.remove_prefix(written);
     }
     return true;
+}
+
+constexpr size_t kDraftLetters = 6;
+
+std::string draftStem(std::string_view mark) {
+    return mark.empty() ? std::string() : std::string(mark) + "-";
 }
 
 }  // namespace
@@ -93,16 +101,32 @@ std::optional<std::string> read(std::string_view name) {
     return content;
 }
 
-bool writeAtomically(const fs::path& path, std::string_view content) {
+bool writeAtomically(const fs::path& path, std::string_view content, std::string_view mark) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::string draft = path.string() + ".XXXXXX";
+    std::string draft = path.string() + "." + draftStem(mark) + std::string(kDraftLetters, 'X');
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return false;
     const bool written = writeAll(file, content) && ::fsync(file) == 0;
     if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    const int fault = errno;
     ::unlink(draft.c_str());
+    errno = fault;
     return false;
+}
+
+void removeDrafts(const fs::path& path, std::string_view mark) {
+    const std::string stem = path.filename().string() + "." + draftStem(mark);
+    // What mkostemp puts in place of its six X.
+    const auto isDraft = [&](const std::string& name) {
+        return name.size() == stem.size() + kDraftLetters && name.starts_with(stem) &&
+               std::all_of(name.begin() + stem.size(), name.end(),
+                           [](unsigned char c) { return std::isalnum(c) != 0; });
+    };
+    std::error_code fault;
+    for (const auto& file : fs::directory_iterator(path.parent_path(), fault)) {
+        if (file.is_regular_file(fault) && isDraft(file.path().filename().string())) fs::remove(file, fault);
+    }
 }
 
 }  // namespace engine::files

@@ -28,7 +28,12 @@ std::optional<std::filesystem::path> resolve(std::string_view name);
 bool exists(std::string_view name);
 std::optional<std::string> read(std::string_view name);
 
-/// Replaces a file so that a crash at any moment leaves either the old or the new content.
-bool writeAtomically(const std::filesystem::path& path, std::string_view content);
+/// Replaces a file so that a crash at any moment leaves either the old or the new content. The content goes
+/// first to a draft beside the file: `<name>.` and six letters or digits, or with a mark
+/// `<name>.<mark>-` and six letters or digits, so that the drafts that a kill leaves can be told from
+/// other files of that name. On failure errno says why.
+bool writeAtomically(const std::filesystem::path& path, std::string_view content, std::string_view mark = {});
+/// Removes the drafts of `path` that `writeAtomically` with this mark, which is not empty, left behind.
+void removeDrafts(const std::filesystem::path& path, std::string_view mark);
 
 }  // namespace engine::files

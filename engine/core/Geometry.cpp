@@ -17,26 +17,21 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.f, std::min(top(), other.top()) - bottom)};
 }
 
-float Letterbox::scale() const {
-    if (design.width <= 0 || design.height <= 0) return 1;
-    return std::min(window.width / design.width, window.height / design.height);
+Vec2 ExactFit::scale() const {
+    if (design.width <= 0 || design.height <= 0) return {1, 1};
+    return {window.width / design.width, window.height / design.height};
 }
 
-Rect Letterbox::picture() const {
-    const Size shown{design.width * scale(), design.height * scale()};
-    return {(window.width - shown.width) / 2, (window.height - shown.height) / 2, shown.width, shown.height};
+Vec2 ExactFit::toDesign(Vec2 windowPoint) const {
+    const Vec2 factor = scale();
+    if (factor.x <= 0 || factor.y <= 0) return {};
+    return {windowPoint.x / factor.x, design.height - windowPoint.y / factor.y};
 }
 
-Vec2 Letterbox::toDesign(Vec2 windowPoint) const {
-    const Rect shown = picture();
-    const float factor = scale() > 0 ? 1 / scale() : 0;
-    return {(windowPoint.x - shown.x) * factor, design.height - (windowPoint.y - shown.y) * factor};
-}
-
-Rect Letterbox::toWindow(const Rect& designBox) const {
-    const Rect shown = picture();
-    return {shown.x + designBox.x * scale(), shown.y + (design.height - designBox.top()) * scale(),
-            designBox.width * scale(), designBox.height * scale()};
+Rect ExactFit::toWindow(const Rect& designBox) const {
+    const Vec2 factor = scale();
+    return {designBox.x * factor.x, (design.height - designBox.top()) * factor.y, designBox.width * factor.x,
+            designBox.height * factor.y};
 }
 
 Transform Transform::place(Vec2 position, float degrees, Vec2 scale, Vec2 pivot) {

@@ -122,20 +122,18 @@ inline constexpr Vec2 kTop{0.5f, 1};
 inline constexpr Size kScreenSize{960, 540};
 inline constexpr Vec2 kScreenCenter = kScreenSize.center();
 
-/// Where the design area shows in a window of any shape: whole, as large as fits and centred, so that it
-/// keeps its shape, with bars beside it or above and below it.
-struct Letterbox {
+/// How the design area shows in a window of any shape: over all of it, stretched across and up each on its
+/// own, so that the design's shape gives way to the window's and no part of the window is left over.
+struct ExactFit {
     Size window;
     Size design = kScreenSize;
 
-    /// The part of the window that shows the design area, from the window's corner.
-    Rect picture() const;
-    /// A point of the window, measured down from its top left corner, in the design's points (y up). A point
-    /// on a bar lies outside the design area.
+    /// A point of the window, measured down from its top left corner, in the design's points (y up).
     Vec2 toDesign(Vec2 windowPoint) const;
     /// A box of the design in the window, measured down from its top left corner.
     Rect toWindow(const Rect& designBox) const;
-    float scale() const;
+    /// The window's units for one of the design's points, across and up.
+    Vec2 scale() const;
 };
 
 }  // namespace engine

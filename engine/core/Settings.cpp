@@ -67,16 +67,19 @@ private:
     bool lost_ = false;
 };
 
-/// Moves a file to the first of `<name>.damaged`, `<name>.damaged.2`, ... that is free, and gives that name.
-std::filesystem::path setAside(const std::filesystem::path& file) {
+/// How the store's own drafts are marked, so that a start can remove what a killed save left.
+constexpr std::string_view kDraftMark = "draft";
+
+/// Moves a file to the first of `<name>.damaged`, `<name>.damaged.2`, ... that is free, and gives that name,
+/// or nothing when it cannot be moved.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file, std::error_code& fault) {
     std::filesystem::path copy;
-    std::error_code ignored;
     for (int number = 1;; ++number) {
         copy = file.string() + (number == 1 ? ".damaged" : fmt::format(".damaged.{}", number));
-        if (!std::filesystem::exists(copy, ignored)) break;
+        if (!std::filesystem::exists(copy, fault)) break;
     }
-    std::filesystem::rename(file, copy, ignored);
-    return copy;
+    std::filesystem::rename(file, copy, fault);
+    return fault ? std::nullopt : std::optional(copy);
 }
 
 }  // namespace
@@ -90,14 +93,24 @@ void Settings::open(const std::filesystem::path& file) {
     values_.clear();
     changed_ = false;
     file_ = file.empty() ? file : std::filesystem::absolute(file);
+    if (!file_.empty()) files::removeDrafts(file_, kDraftMark);
     const auto text = file.empty() ? std::nullopt : files::read(file_.string());
     if (!text || parse(*text)) return;
 
-    const auto copy = setAside(file_);
-    logging::error(fmt::format("{}: damaged settings were set aside as {}; {} values kept", file_.string(),
-                               copy.string(), values_.size()));
-    // The kept values go back into the file, which the copy no longer holds.
-    changed_ = true;
+    std::error_code fault;
+    if (const auto copy = setAside(file_, fault)) {
+        logging::error(fmt::format("{}: damaged settings were set aside as {}; {} values kept",
+                                   file_.string(), copy->string(), values_.size()));
+        // The kept values go back into the file, which the copy no longer holds.
+        changed_ = true;
+        return;
+    }
+    // Writing the kept values over the file would lose the rest of it.
+    logging::error(
+        fmt::format("{}: damaged settings cannot be set aside ({}); {} values kept, and nothing is "
+                    "saved until the next start",
+                    file_.string(), fault.message(), values_.size()));
+    file_.clear();
 }
 
 bool Settings::parse(const std::string& text) {
@@ -119,7 +132,7 @@ void Settings::flush() {
         writer.String(value.data(), value.size());
     }
     writer.EndObject();
-    if (!files::writeAtomically(file_, text.GetString())) {
+    if (!files::writeAtomically(file_, text.GetString(), kDraftMark)) {
         logging::error(fmt::format("{}: cannot write the settings", file_.string()));
     }
 }

@@ -13,9 +13,11 @@ class Settings {
 public:
     static Settings& instance();
 
-    /// Reads a file and writes to it from now on. Of a damaged file every value that can be read is kept,
-    /// and the file is renamed to `<name>.damaged`, or `<name>.damaged.2` and on when that is taken.
-    /// With an empty path the store starts empty and stays in memory.
+    /// Reads a file and writes to it from now on, after removing the drafts that a save killed midway left
+    /// beside it. Of a damaged file every value that can be read is kept, and the file is renamed to
+    /// `<name>.damaged`, or `<name>.damaged.2` and on when that is taken; when it cannot be renamed it is
+    /// left as it is and the store stays in memory. With an empty path the store starts empty and stays in
+    /// memory.
     void open(const std::filesystem::path& file);
     void flush();
 

@@ -58,13 +58,11 @@ void Renderer::begin(Size pixels, Size area, Color background) {
     area_ = area;
     drawCalls_ = 0;
     clips_.assign(1, {{}, area});
-    // A target of another shape shows the area whole, with bars of the background colour.
-    const Rect shown = Letterbox{pixels, area}.picture();
-    viewport_ = {std::round(shown.x), std::round(shown.y), std::round(shown.width), std::round(shown.height)};
+    // A target of another shape shows the area stretched over all of it.
+    glViewport(0, 0, pixels.width, pixels.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const auto attribute : {Shader::kPosition, Shader::kColor, Shader::kTexCoord}) {
         glEnableVertexAttribArray(attribute);
@@ -251,12 +249,8 @@ void Renderer::submit(const Material& material, std::span<const Vertex> vertices
     (material.blended ? glEnable : glDisable)(GL_BLEND);
     (material.scissor.isEmpty() ? glDisable : glEnable)(GL_SCISSOR_TEST);
     if (const Rect& box = material.scissor; !box.isEmpty()) {
-        const auto x = [&](float points) {
-            return std::lround(viewport_.x + points * viewport_.width / area_.width);
-        };
-        const auto y = [&](float points) {
-            return std::lround(viewport_.y + points * viewport_.height / area_.height);
-        };
+        const auto x = [&](float points) { return std::lround(points * pixels_.width / area_.width); };
+        const auto y = [&](float points) { return std::lround(points * pixels_.height / area_.height); };
         glScissor(x(box.x), y(box.y), x(box.right()) - x(box.x), y(box.top()) - y(box.y));
     }
     while (!vertices.empty()) {

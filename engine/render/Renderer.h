@@ -24,7 +24,7 @@ class Renderer {
 public:
     static Renderer& instance();
 
-    /// Clears a target of `pixels` that shows `area` points, whole and in its shape, centred between bars.
+    /// Clears a target of `pixels` that shows `area` points, stretched over all of it.
     void begin(Size pixels, Size area, Color background);
     void end();
     /// What the target holds now.
@@ -92,8 +92,6 @@ private:
     Shader* maskShader_ = nullptr;
     Size pixels_;
     Size area_;
-    /// The pixels that show the area.
-    Rect viewport_;
     int maskDepth_ = 0;
     int drawCalls_ = 0;
 };

@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <climits>
+#include <csignal>
+#include <set>
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Files.h"
@@ -36,27 +42,30 @@ TEST(Ref, ACreatedObjectLivesToTheEndOfTheFrameUnlessHeld) {
 }
 
 // Windows measure down from the top; the design measures up from the bottom.
-TEST(Letterbox, KeepsTheDesignsShapeAndMapsTheWindowThroughItsBars) {
+TEST(ExactFit, StretchesTheDesignOverTheWholeWindowInEachDirection) {
     struct Case {
         Size window;
-        Rect picture;
+        Rect box;
     };
-    for (const Case& c : {Case{{1920, 1080}, {0, 0, 1920, 1080}}, Case{{1280, 540}, {160, 0, 960, 540}},
-                          Case{{960, 900}, {0, 180, 960, 540}}, Case{{480, 540}, {0, 135, 480, 270}}}) {
+    // Where the design's box of 40 by 20 at (100, 50) shows.
+    for (const Case& c :
+         {Case{{1920, 1080}, {200, 940, 80, 40}}, Case{{1280, 540}, {133.3333f, 470, 53.3333f, 20}},
+          Case{{960, 900}, {100, 783.3333f, 40, 33.3333f}},
+          Case{{800, 720}, {83.3333f, 626.6667f, 33.3333f, 26.6667f}}, Case{{480, 540}, {50, 470, 20, 20}}}) {
         SCOPED_TRACE(fmt::format("{}x{}", c.window.width, c.window.height));
-        const Letterbox box{c.window};
-        EXPECT_EQ(box.picture(), c.picture);
-        const Rect design{{}, kScreenSize};
-        EXPECT_EQ(box.toDesign(c.picture.origin()), Vec2(0, kScreenSize.height));
-        EXPECT_EQ(box.toDesign({c.picture.right(), c.picture.top()}), Vec2(kScreenSize.width, 0));
-        EXPECT_EQ(box.toDesign(c.picture.center()), kScreenCenter);
-        EXPECT_EQ(box.toWindow({{100, 50}, Size{40, 20}}).center(),
-                  c.picture.origin() + Vec2(120, 480) * box.scale());
-        // Just beside the picture, on a bar or off the window, lies outside the design.
-        EXPECT_FALSE(design.contains(box.toDesign({c.picture.x - 1, c.picture.center().y})));
-        EXPECT_FALSE(design.contains(box.toDesign({c.picture.right() + 1, c.picture.center().y})));
-        EXPECT_FALSE(design.contains(box.toDesign({c.picture.center().x, c.picture.y - 1})));
-        EXPECT_FALSE(design.contains(box.toDesign({c.picture.center().x, c.picture.top() + 1})));
+        const ExactFit fit{c.window};
+        const Rect box = fit.toWindow({{100, 50}, Size{40, 20}});
+        for (const auto& [got, wanted] :
+             {std::pair{box.x, c.box.x}, std::pair{box.y, c.box.y}, std::pair{box.width, c.box.width},
+              std::pair{box.height, c.box.height}})
+            EXPECT_NEAR(got, wanted, 1e-3);
+        // The window's corners are the design's, and its middle the design's.
+        EXPECT_EQ(fit.toDesign({0, 0}), Vec2(0, kScreenSize.height));
+        EXPECT_EQ(fit.toDesign({c.window.width, c.window.height}), Vec2(kScreenSize.width, 0));
+        EXPECT_EQ(fit.toDesign(Rect({}, c.window).center()), kScreenCenter);
+        const Vec2 corner = fit.toDesign({box.x, box.y + box.height});
+        EXPECT_NEAR(corner.x, 100, 1e-3);
+        EXPECT_NEAR(corner.y, 50, 1e-3);
     }
 }
 
@@ -155,6 +164,70 @@ TEST(Settings, KeepEveryValueThatCanBeReadAndEachDamagedCopy) {
     settings.open(file);
     EXPECT_FALSE(settings.contains("") || settings.contains("userName"));
     EXPECT_TRUE(files::exists("settings.json.damaged.3"));
+}
+
+/// The names of the files in a folder.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) names.insert(file.path().filename());
+    return names;
+}
+
+// The kernel ends a process that writes past its file size limit, halfway through the draft of a save.
+TEST(Settings, AStartRemovesTheDraftsOfKilledSavesAndNothingElse) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const auto file = folder.path() / "settings.json";
+    Settings settings;
+    settings.open(file);
+    settings.setString("userName", "kept");
+    settings.flush();
+    for (const char* name : {"settings.json.backup", "settings.json.damaged", "settings.json.draft-abc",
+                             "settings.json.draft-a1B2c3.old", "other.json.draft-a1B2c3"})
+        folder.write(name, "mine");
+    const auto before = namesIn(folder.path());
+
+    for (int kill = 0; kill < 2; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit size{4096, 4096}, noCore{0, 0};
+            setrlimit(RLIMIT_FSIZE, &size);
+            setrlimit(RLIMIT_CORE, &noCore);
+            settings.setString("userName", std::string(100'000, 'x'));
+            settings.flush();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    }
+    auto left = namesIn(folder.path());
+    std::erase_if(left, [&](const std::string& name) { return before.contains(name); });
+    ASSERT_EQ(left.size(), 2u);
+
+    settings.open(file);
+    EXPECT_EQ(settings.getString("userName"), "kept");
+    EXPECT_EQ(namesIn(folder.path()), before);
+    EXPECT_EQ(files::read("settings.json.backup"), "mine");
+}
+
+// A name with room for a draft's ending but not for the copy's cannot be set aside, as in a folder that
+// cannot be written.
+TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
+    const support::ScratchFolder folder;
+    const support::CapturedLog log;
+    const std::string name = std::string(NAME_MAX - std::string_view(".XXXXXX.json").size(), 's') + ".json";
+    const std::string damaged = R"({"userName":"kept","speed": )";
+    folder.write(name, damaged);
+    Settings settings;
+    settings.open(folder.path() / name);
+    EXPECT_EQ(settings.getString("userName"), "kept");
+    settings.setString("userName", "changed");
+    settings.flush();
+    EXPECT_EQ(files::read(name), damaged);
+    EXPECT_EQ(namesIn(folder.path()), std::set{name});
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("cannot be set aside")));
 }
 
 TEST(PropertyList, ReadsNestedValuesAndNamesTheLineOfAFault) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
 
@@ -14,9 +15,14 @@ namespace {
 using namespace colors;
 constexpr Color kBlue{0, 0, 255};
 
+bool near(Color shown, Color color) {
+    return std::abs(shown.r - color.r) <= 2 && std::abs(shown.g - color.g) <= 2 &&
+           std::abs(shown.b - color.b) <= 2;
+}
+
 MATCHER_P(Shows, color, "") {
     *result_listener << fmt::format("is {},{},{}", arg.r, arg.g, arg.b);
-    return std::abs(arg.r - color.r) <= 2 && std::abs(arg.g - color.g) <= 2 && std::abs(arg.b - color.b) <= 2;
+    return near(arg, color);
 }
 
 struct Pixel {
@@ -95,23 +101,71 @@ TEST_F(RenderTest, PanelsStencilsAndBarsClip) {
                         {413, 5, kBlack}});
 }
 
-TEST_F(RenderTest, ATargetOfAnotherShapeShowsTheScreenWholeBetweenBars) {
+// A quarter narrower than the screen and as tall: 0.75 pixels a point across, one up.
+constexpr Size kNarrower{720, 540};
+
+TEST_F(RenderTest, ATargetOfAnotherShapeShowsTheScreenStretchedOverAllOfIt) {
     scene().add(ColorLayer::create(kWhite));
     scene().add(box(kRed));
     Panel* clipped = scene().add(Panel::create(Size{50, 50}), {860, 440});
     clipped->setClipping(true);
     clipped->addChild(box(kGreen));
     capture();
-    // Three quarters of the screen, a little taller: the picture is 720 by 405 and starts 67.5 pixels up.
-    Director::instance().draw({720, 540});
+    Director::instance().draw(kNarrower);
     const Bitmap frame = Renderer::instance().readPixels();
-    expectShows(frame, {{360, 10, kBlack},
-                        {360, 530, kBlack},
-                        {360, 270, kWhite},
-                        {70, 130, kRed},
-                        {70, 150, kWhite},
-                        {660, 420, kGreen},
-                        {660, 445, kWhite}});
+    expectShows(frame, {{1, 1, kRed},
+                        {1, 538, kWhite},
+                        {718, 538, kWhite},
+                        {718, 1, kWhite},
+                        {73, 98, kRed},
+                        {77, 50, kWhite},
+                        {70, 102, kWhite},
+                        {647, 442, kGreen},
+                        {680, 488, kGreen},
+                        {684, 460, kWhite},
+                        {660, 492, kWhite}});
+}
+
+/// The smallest box that holds the pixels of this colour, in the frame's pixels (y up).
+Rect extentOf(const Bitmap& frame, Color color) {
+    int left = frame.width, bottom = frame.height, right = -1, top = -1;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (!near(frame.at(x, y), color)) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    return right < 0 ? Rect{} : Rect{Vec2(left, bottom), Size(right - left + 1, top - bottom + 1)};
+}
+
+// The launcher maps the mouse through the same fit that draws the picture.
+TEST_F(RenderTest, ATouchInATargetOfAnotherShapeLandsOnWhatIsDrawnUnderIt) {
+    scene().add(ColorLayer::create(kWhite));
+    Panel* target = Panel::create(Size{80, 60});
+    target->setFill(kGreen);
+    target->setTouchable(true);
+    int taps = 0;
+    target->setOnTouch([&](Widget&, TouchEvent event) { taps += event == TouchEvent::Ended; });
+    scene().add(TouchGroup::create(target), {600, 400});
+    capture();
+    Director::instance().draw(kNarrower);
+    const Rect drawn = extentOf(Renderer::instance().readPixels(), kGreen);
+    ASSERT_FALSE(drawn.isEmpty());
+
+    // A pixel's middle, in the window's units, which measure down.
+    const auto inWindow = [](float x, float y) { return Vec2(x + 0.5f, kNarrower.height - (y + 0.5f)); };
+    const ExactFit fit{kNarrower};
+    for (const Vec2 corner : {inWindow(drawn.x, drawn.y), inWindow(drawn.right() - 1, drawn.top() - 1)}) {
+        tap(fit.toDesign(corner));
+    }
+    EXPECT_EQ(taps, 2);
+    for (const Vec2 beside :
+         {inWindow(drawn.x - 1, drawn.y), inWindow(drawn.x, drawn.y - 1),
+          inWindow(drawn.right(), drawn.top() - 1), inWindow(drawn.right() - 1, drawn.top())}) {
+        tap(fit.toDesign(beside));
+    }
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(RenderTest, EvictedPicturesTextAndShadersSurviveALostContext) {
