@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "activity/campaign/RaidPopUp.h"
+#include "data/ConfigUtils.h"
+#include "data/Item.h"
 #include "data/Text.h"
 #include "kit/Screen.h"
 #include "message/CampaignMessages.h"
@@ -48,6 +50,42 @@ protected:
         Widget* found = drawn(scene(), name);
         if (!found) ADD_FAILURE() << "nothing drawn is named " << name;
         return found ? *found : *Widget::create();
+    }
+
+    /// The sweep dialog of the first mission, won with three stars, on this count.
+    static void openSweep(int count) {
+        open(kChapter, {3});
+        press(drawn("saodang_btn"));
+        run(0.5f);
+        MyScrollView* wheel = nodeOf<MyScrollView>(scene());
+        ASSERT_NE(wheel, nullptr);
+        wheel->setContentOffset({-110.f * static_cast<float>(count - 1), 0});
+        wheel->adjustScroll();
+        run(0.5f);
+        ASSERT_EQ(shownText("Label_xiaohaotili"), formatText(Text::SweepCost, 5 * count));
+    }
+
+    /// Sweeps, and answers with this drop.
+    static void sweepFor(int gold, int exp, const std::vector<std::pair<int, int>>& items = {}) {
+        auto* drop = DropInfo::create();
+        drop->setGold(gold);
+        drop->setExp(exp);
+        for (const auto& [id, amount] : items)
+            drop->getDropItemArr().emplace_back(Item::createById(id, amount));
+        drop->setDropItemNum(static_cast<int>(items.size()));
+        auto* reply = SaoDangRecieveInfo::create();
+        reply->setDropInfo(drop);
+        press("startSaodang_btn");
+        answer(Msg::Sweep, reply);
+    }
+
+    template <class T>
+    static T* nodeOf(Node& root) {
+        if (auto* found = dynamic_cast<T*>(&root)) return found;
+        for (const auto& child : root.getChildren()) {
+            if (T* found = nodeOf<T>(*child)) return found;
+        }
+        return nullptr;
     }
 
     /// Runs until a request goes, so that it can be answered before the next frame refuses it.
@@ -138,6 +176,92 @@ TEST_F(Campaign, ARefusedChallengeShowsTheReasonAndMayBeTriedAgain) {
         EXPECT_EQ(player().getTili(), 20);
         run(2);
     }
+}
+
+TEST_F(Campaign, ASweepNeedsFiveStaminaForEachOfItsCount) {
+    const struct {
+        int count;
+        int stamina;
+        bool sent;
+    } cases[] = {{1, 4, false},    {1, 5, true},    {1, 6, true},
+                 {99, 494, false}, {99, 495, true}, {99, 496, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.count << " with " << each.stamina);
+        player().setTili(each.stamina);
+        openSweep(each.count);
+        support::SentRequests sent;
+        press("startSaodang_btn");
+        EXPECT_EQ(!sent.actions().empty(), each.sent);
+        run(kFrame);
+        EXPECT_EQ(testing::Value(toasts(), testing::Contains(textOf(Text::NotEnoughStamina))), !each.sent);
+        run(1);
+    }
+}
+
+// Our server's drops are whole multiples of the count; a share that does not divide still ends on the total.
+TEST_F(Campaign, ASweepHandsOutASharePerSecondAndEndsOnTheTotals) {
+    player().setTili(20);
+    openSweep(3);
+    sweepFor(7, 10);
+    EXPECT_EQ(player().getTili(), 5) << "all is taken with the reply";
+    EXPECT_EQ(player().getGold(), 7);
+    const std::vector<std::pair<float, std::string>> steps = {
+        {0.9f, "2"}, {0.2f, "4"}, {0.8f, "4"}, {0.2f, "7"}};
+    ASSERT_EQ(shownText("coinNum"), "2");
+    EXPECT_EQ(shownText("expNum"), "3");
+    EXPECT_EQ(shownText("Label_cishu"), formatText(Text::SweepRound, 1));
+    for (const auto& [seconds, coins] : steps) {
+        EXPECT_FALSE(widgetIn(scene(), "confirm_btn").isTouchable());
+        run(seconds);
+        EXPECT_EQ(shownText("coinNum"), coins) << "after " << seconds;
+    }
+    EXPECT_EQ(shownText("expNum"), "10");
+    EXPECT_EQ(shownText("Label_cishu"), formatText(Text::SweepRound, 3));
+    EXPECT_EQ(shownText("restTime"), "00:00:00");
+    EXPECT_TRUE(widgetIn(scene(), "confirm_btn").isTouchable());
+}
+
+TEST_F(Campaign, ASingleSweepEndsAtOnce) {
+    player().setTili(5);
+    openSweep(1);
+    sweepFor(300, 40);
+    EXPECT_EQ(shownText("coinNum"), "300");
+    EXPECT_EQ(shownText("expNum"), "40");
+    EXPECT_TRUE(widgetIn(scene(), "confirm_btn").isTouchable());
+    EXPECT_EQ(player().getTili(), 0);
+}
+
+// Our server rolls each entry once a sweep; stacks of one item are summed however they come, and each item
+// stands a fixed step right of the one before.
+TEST_F(Campaign, ASweepsItemsAreSummedPerItemAndSetOutInARow) {
+    player().setTili(10);
+    openSweep(2);
+    constexpr int kGear = 211001;
+    sweepFor(0, 0, {{Item::StrengthenStone, 2}, {kGear, 1}, {Item::StrengthenStone, 3}, {kGear, 1}});
+    std::vector<const Node*> cells;
+    for (const auto& child : widgetIn(scene(), "itemPanel").getChildren()) {
+        if (child->isDrawn() && child->getName() == "rewardItem") cells.push_back(child.get());
+    }
+    ASSERT_EQ(cells.size(), 2u);
+    const auto nameOf = [](int id) { return ConfigUtils::getItemConfigById(id)->getName(); };
+    EXPECT_EQ(widgetIn(const_cast<Node&>(*cells[0]), "itemName").getText(),
+              nameOf(Item::StrengthenStone) + " X 5");
+    EXPECT_EQ(widgetIn(const_cast<Node&>(*cells[1]), "itemName").getText(), nameOf(kGear) + " X 2");
+    EXPECT_EQ(cells[0]->getPosition(), Vec2(62, 23));
+    EXPECT_EQ(cells[1]->getPosition(), Vec2(166, 23));
+    EXPECT_EQ(userManager().getNormalItemNum(Item::StrengthenStone), 5);
+}
+
+TEST_F(Campaign, ARefusedSweepShowsTheReasonAndTakesNothing) {
+    player().setTili(10);
+    openSweep(2);
+    press("startSaodang_btn");
+    refuse(Msg::Sweep, "Not won yet.");
+    EXPECT_THAT(toasts(), testing::Contains("Not won yet."));
+    EXPECT_EQ(player().getTili(), 10);
+    EXPECT_EQ(player().getMissionTiaozhanNumDic()[kFirst], 0);
+    EXPECT_EQ(findWidget(scene(), "SaodangIng"), nullptr);
+    EXPECT_TRUE(widgetIn(scene(), "startSaodang_btn").isDrawn());
 }
 
 }  // namespace
