@@ -93,4 +93,37 @@ TEST_F(Demons, ARefusedClaimKeepsTheSoulsAndTheGourd) {
     EXPECT_TRUE(claimable(2));
 }
 
+// The eye's price is asked before it is sent, and its demon stands at once, where a search's waits 2 s.
+TEST_F(Demons, TheEyeNeedsItsPriceAndShowsItsDemonAtOnce) {
+    const int demon = tables().getZhuoYaoNpcDictionary().values().front()->getId();
+    const struct {
+        int yuanbao;
+        bool sent;
+    } cases[] = {{19, false}, {20, true}, {21, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.yuanbao);
+        player().setYuanbao(each.yuanbao);
+        open(0);
+        press("runtoZY_btn");
+        run(1);
+        press("qianliyan_btn");
+        run(0.3f);
+        EXPECT_EQ(shownText("contentLabel"),
+                  each.sent ? formatText(Text::ConfirmFarSight, 5) : textOf(Text::NotEnoughYuanbao));
+        support::SentRequests sent;
+        press("okButton");
+        EXPECT_EQ(!sent.actions().empty(), each.sent);
+        if (!each.sent) continue;
+        auto* found = zhuoyaoXunYao::create();
+        found->setId(demon);
+        found->setZhanLi(1200);
+        answer(Msg::DemonSearch, found);
+        EXPECT_EQ(player().getYuanbao(), each.yuanbao - 20);
+        const Widget* card = findWidget(scene(), "Panel_yaoguaijieshao");
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->isDrawn());
+        EXPECT_EQ(shownText("Label_zhanli"), "1200");
+    }
+}
+
 }  // namespace
