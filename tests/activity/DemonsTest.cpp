@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "activity/demons/ZhuoYao.h"
+#include "data/Text.h"
+#include "engine/ui/Controls.h"
+#include "kit/Screen.h"
+#include "message/DemonMessages.h"
+#include "tests/support/GameStage.h"
+
+namespace {
+using namespace tarno;
+
+class Demons : public support::GameStage {
+protected:
+    /// The screen, told that the player holds these souls.
+    static void open(int souls) {
+        scene().removeAllChildren();
+        scene().add(ZhuoYao::create());
+        auto* state = zhuoyaoChuShiInfo::create();
+        state->setyaopoNum(souls);
+        state->setXunyaoNum(5);
+        state->setZhuoyaoNum(5);
+        answer(Msg::DemonState, state);
+        run(0.5f);
+    }
+
+    static std::string gourd(int number) { return formatText("ScrollView_hulu/Panel_huluItem_%d/", number); }
+    static int barOf(std::string_view path) { return widgetIn<LoadingBar>(scene(), path).getPercent(); }
+    static bool claimable(int number) {
+        return widgetIn(scene(), gourd(number) + "hulu_btn").isTouchable() &&
+               widgetIn(scene(), gourd(number) + "hulu_guang").isVisible();
+    }
+};
+
+// The steps are 4, 6, 7, 8, 9, 10, 11, 12 and 13 souls: a gourd is full at 4, 10, 17 ... 80 in all.
+TEST_F(Demons, EachGourdFillsAtItsRunningSumAndTheNextShowsTheRest) {
+    const struct {
+        int souls;
+        int full;
+        std::string counter;
+        int percent;
+    } cases[] = {
+        {3, 0, "3/4", 75},  {4, 1, "0/6", 0},  {9, 1, "5/6", 83},    {10, 2, "0/7", 0},
+        {16, 2, "6/7", 85}, {17, 3, "0/8", 0}, {79, 8, "12/13", 92}, {80, 9, "13/13", 100},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.souls);
+        open(each.souls);
+        for (int number = 1; number <= 9; ++number) {
+            EXPECT_EQ(claimable(number), number <= each.full) << "gourd " << number;
+            if (number <= each.full) {
+                EXPECT_EQ(barOf(gourd(number) + "LoadingBar_1"), 100) << number;
+            }
+        }
+        const int next = std::min(each.full + 1, 9);
+        EXPECT_EQ(shownText(gourd(next) + "Label_hunpoNum"), each.counter);
+        EXPECT_EQ(barOf(gourd(next) + "LoadingBar_1"), each.percent);
+        EXPECT_EQ(shownText("Panel_hulujiangli/slider_num"), each.counter);
+        EXPECT_EQ(barOf("Panel_hulujiangli/LoadingBar_2"), each.percent);
+        EXPECT_EQ(shownText("Panel_hulujiangli/Label_title"),
+                  ConfigUtils::getLanguagebyId(static_cast<int>(Text::FirstGourd) + next - 1));
+        EXPECT_EQ(shownText("Label_yaopoNum_scene_1"), formatText(Text::DemonSoulsHeld, each.souls));
+    }
+}
+
+// Our server spends a gourd's own step; the screen takes off what the reply says was spent.
+TEST_F(Demons, AClaimedGourdTakesOffTheSoulsThatTheReplySpent) {
+    open(11);
+    ASSERT_TRUE(claimable(2));
+    player().setGold(100);
+    press(gourd(1) + "hulu_btn");
+    auto* reward = zhuoyaoRewardInfo::create();
+    reward->setCostYaoPo(4);
+    reward->setGold(250);
+    answer(Msg::ClaimDemonReward, reward);
+    run(0.2f);
+    EXPECT_EQ(player().getGold(), 350);
+    EXPECT_EQ(shownText("Label_yaopoNum_scene_1"), formatText(Text::DemonSoulsHeld, 7));
+    EXPECT_TRUE(claimable(1));
+    EXPECT_FALSE(claimable(2));
+    EXPECT_EQ(shownText(gourd(2) + "Label_hunpoNum"), "3/6");
+    EXPECT_EQ(barOf(gourd(2) + "LoadingBar_1"), 50);
+}
+
+TEST_F(Demons, ARefusedClaimKeepsTheSoulsAndTheGourd) {
+    open(11);
+    press(gourd(1) + "hulu_btn");
+    refuse(Msg::ClaimDemonReward, "Claimed already.");
+    run(0.2f);
+    EXPECT_THAT(toasts(), testing::Contains("Claimed already."));
+    EXPECT_EQ(shownText("Label_yaopoNum_scene_1"), formatText(Text::DemonSoulsHeld, 11));
+    EXPECT_TRUE(claimable(1));
+    EXPECT_TRUE(claimable(2));
+}
+
+// The eye's price is asked before it is sent, and its demon stands at once, where a search's waits 2 s.
+TEST_F(Demons, TheEyeNeedsItsPriceAndShowsItsDemonAtOnce) {
+    const int demon = tables().getZhuoYaoNpcDictionary().values().front()->getId();
+    const struct {
+        int yuanbao;
+        bool sent;
+    } cases[] = {{19, false}, {20, true}, {21, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.yuanbao);
+        player().setYuanbao(each.yuanbao);
+        open(0);
+        press("runtoZY_btn");
+        run(1);
+        press("qianliyan_btn");
+        run(0.3f);
+        EXPECT_EQ(shownText("contentLabel"),
+                  each.sent ? formatText(Text::ConfirmFarSight, 5) : textOf(Text::NotEnoughYuanbao));
+        support::SentRequests sent;
+        press("okButton");
+        EXPECT_EQ(!sent.actions().empty(), each.sent);
+        if (!each.sent) continue;
+        auto* found = zhuoyaoXunYao::create();
+        found->setId(demon);
+        found->setZhanLi(1200);
+        answer(Msg::DemonSearch, found);
+        EXPECT_EQ(player().getYuanbao(), each.yuanbao - 20);
+        const Widget* card = findWidget(scene(), "Panel_yaoguaijieshao");
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->isDrawn());
+        EXPECT_EQ(shownText("Label_zhanli"), "1200");
+    }
+}
+
+}  // namespace
