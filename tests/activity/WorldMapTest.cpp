@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "activity/campaign/RaidScene.h"
+#include "data/Text.h"
+#include "engine/ui/TableView.h"
+#include "kit/Screen.h"
+#include "tests/support/GameStage.h"
+#include "user/UserInfoCache.h"
+
+namespace {
+using namespace tarno;
+
+// The first chapter (map 10) needs level 1, the second (map 30) level 4; the buttons are the layout's.
+enum : int { kFirstMission = 11, kSecondChapterFirst = 21, kMarkerTag = 9999 };
+constexpr Vec2 kSecondChapterButton{480, 230};
+
+class WorldMap : public support::GameStage {
+protected:
+    WorldMap() { role().level = 30; }
+
+    /// The map, with the first chapter won and the second one's first mission open.
+    RaidScene* open() {
+        scene().removeAllChildren();
+        UserInfoCache::getInstance()->saveGuanKaData(IntMap{{kFirstMission, 3}, {kSecondChapterFirst, -1}});
+        map_ = scene().add(RaidScene::create());
+        run(0.3f);
+        return map_;
+    }
+    float offset() const { return map_->getscrollView()->getContentOffset().x; }
+    /// Swipes sideways across the middle of the window; left is negative.
+    void swipe(float dx) { drag({480 - dx / 2, 300}, {480 + dx / 2, 300}, 10); }
+    Node* marker() const { return map_->getSceneLayer()->getChildByTag(kMarkerTag); }
+    bool eliteTagShown() const { return widgetIn(scene(), "map_10").getChildByTag(1)->isVisible(); }
+
+    RaidScene* map_ = nullptr;
+};
+
+// Only a swipe longer than 100 points turns the page, and each settles at its own speed: forward at 1500
+// points a second, back at 2000.
+TEST_F(WorldMap, ASwipeTurnsThePageOnlyPastAHundredPoints) {
+    open();
+    ASSERT_EQ(offset(), 0);
+    swipe(-100);
+    run(1);
+    EXPECT_EQ(offset(), 0) << "100 points left on the first page";
+    swipe(-101);
+    const float forwardLeft = 960 + offset();
+    run(forwardLeft / 1500 - 0.05f);
+    EXPECT_GT(offset(), -960) << "still on its way";
+    run(0.1f);
+    EXPECT_EQ(offset(), -960) << "101 points left";
+    swipe(-101);
+    run(1);
+    EXPECT_EQ(offset(), -960) << "no page after the last";
+    swipe(100);
+    run(1);
+    EXPECT_EQ(offset(), -960) << "100 points right on the second page";
+    swipe(101);
+    const float backLeft = -offset();
+    run(backLeft / 2000 - 0.05f);
+    EXPECT_LT(offset(), 0) << "still on its way";
+    run(0.1f);
+    EXPECT_EQ(offset(), 0) << "101 points right";
+}
+
+TEST_F(WorldMap, TheMapOpensOnThePageAndInTheModeThatTheLastOneLeft) {
+    open();
+    swipe(-200);
+    run(1);
+    tapOn("jingying_btn");
+    run(2);
+    open();
+    EXPECT_EQ(offset(), -960);
+    EXPECT_TRUE(eliteTagShown());
+    EXPECT_EQ(marker(), nullptr);
+}
+
+// The marker stands 75 points above the furthest lit chapter, and the elite campaign has none.
+TEST_F(WorldMap, TheFurthestLitChapterCarriesTheMarkerAndLockedOnesTakeNoTap) {
+    open();
+    ASSERT_NE(marker(), nullptr);
+    EXPECT_EQ(marker()->getPosition(), kSecondChapterButton + Vec2(0, 75));
+    const struct {
+        const char* button;
+        bool lit;
+    } chapters[] = {{"map_10", true}, {"map_30", true}, {"map_50", false}, {"map_70", false}};
+    for (const auto& [button, lit] : chapters) {
+        EXPECT_EQ(widgetIn(scene(), button).isBright(), lit) << button;
+        EXPECT_EQ(widgetIn(scene(), button).isTouchable(), lit) << button;
+    }
+    // The wipe covers the screen from two thirds of a second to a whole one; the mode turns in its middle.
+    tapOn("jingying_btn");
+    run(0.8f - 0.1f);
+    EXPECT_FALSE(eliteTagShown());
+    EXPECT_NE(marker(), nullptr);
+    run(0.05f);
+    EXPECT_TRUE(eliteTagShown());
+    EXPECT_EQ(marker(), nullptr);
+    EXPECT_FALSE(widgetIn(scene(), "map_30").isBright()) << "no elite mission is open";
+    EXPECT_FALSE(widgetIn(scene(), "map_10").isBright()) << "nor the first chapter's";
+    run(2);
+    tapOn("putong_btn");
+    run(2);
+    EXPECT_FALSE(eliteTagShown());
+}
+
+TEST_F(WorldMap, AChapterOpensFromItsOwnLevelOnAndNamesTheLackBelowIt) {
+    const struct {
+        int level;
+        bool opens;
+    } cases[] = {{3, false}, {4, true}, {5, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        role().level = each.level;
+        open();
+        tapOn("map_30");
+        run(1);
+        const Widget* tip = findWidget(scene(), "singleLabel");
+        EXPECT_EQ(tip != nullptr, !each.opens);
+        if (tip) {
+            const auto* text = dynamic_cast<const Widget*>(tip->getChildren().front().get());
+            EXPECT_EQ(text ? text->getText() : "", textOf(Text::MapLevelTooLow));
+        }
+        EXPECT_EQ(findWidget(scene(), "starNumLabel") != nullptr, each.opens);
+    }
+}
+
+}  // namespace
