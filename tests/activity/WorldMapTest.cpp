@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "activity/campaign/CampaignTips.h"
 #include "activity/campaign/RaidScene.h"
 #include "data/Text.h"
 #include "engine/ui/TableView.h"
@@ -123,6 +124,48 @@ TEST_F(WorldMap, AChapterOpensFromItsOwnLevelOnAndNamesTheLackBelowIt) {
         }
         EXPECT_EQ(findWidget(scene(), "starNumLabel") != nullptr, each.opens);
     }
+}
+
+class CampaignTips : public support::GameStage {};
+
+TEST_F(CampaignTips, ATipShowsItsNodeBesideASpaceAndItsLoneButtonCloses) {
+    auto* content = Label::create("Made-up tip", 20);
+    auto* tip = scene().add(anthorNewTipDlg::create(content));
+    int closed = 0;
+    tip->setCloseCallBack([&closed] { ++closed; });
+    // It grows for 0.15 s.
+    run(0.13f);
+    const Widget& panel = widgetIn(scene(), "uiPanel");
+    EXPECT_LT(panel.getScaleX(), 1) << "still growing";
+    run(0.04f);
+    EXPECT_EQ(panel.getScaleX(), 1);
+    EXPECT_EQ(panel.getPosition(), Vec2(480, 270));
+    EXPECT_EQ(shownText("singleLabel"), " ");
+    EXPECT_EQ(content->getParent(), findWidget(scene(), "singleLabel"));
+    EXPECT_FALSE(isOnShow("cancelButton"));
+    EXPECT_EQ(widgetIn(scene(), "okButton").getPosition().x, 170);
+    tapOn("okButton");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(findWidget(scene(), "singleLabel"), nullptr);
+}
+
+TEST_F(CampaignTips, TheNoticeTakesEveryTouchUntilItIsConfirmed) {
+    auto* below = Panel::create(kScreenSize);
+    below->setTouchable(true);
+    scene().add(TouchGroup::create(below, 0));
+    int taps = 0;
+    whenTapped(*below, [&taps] { ++taps; });
+    tap({100, 100});
+    ASSERT_EQ(taps, 1);
+    scene().add(RaidOutOf::create(), {}, 10);
+    run(0.3f);
+    tap({100, 100});
+    tap({860, 440});
+    EXPECT_EQ(taps, 1);
+    tapOn("confirm_btn");
+    EXPECT_EQ(findWidget(scene(), "confirm_btn"), nullptr);
+    tap({100, 100});
+    EXPECT_EQ(taps, 2);
 }
 
 }  // namespace
