@@ -13,10 +13,10 @@ using namespace tarno;
 
 class Demons : public support::GameStage {
 protected:
-    /// The screen, told that the player holds these souls.
-    static void open(int souls) {
+    /// The screen, told that the player holds these souls; after a fight, given its report.
+    static void open(int souls, FightReceiveInfo* report = nullptr) {
         scene().removeAllChildren();
-        scene().add(ZhuoYao::create());
+        scene().add(ZhuoYao::create(report));
         auto* state = zhuoyaoChuShiInfo::create();
         state->setyaopoNum(souls);
         state->setXunyaoNum(5);
@@ -39,18 +39,10 @@ protected:
         found->setZhanLi(1200);
         answer(Msg::DemonSearch, found);
     }
-    /// The screen after a lost fight, told that the player holds these souls.
     static void openAfterLoss(int souls) {
-        scene().removeAllChildren();
         auto* report = FightReceiveInfo::create();
         report->setIsVictory(false);
-        scene().add(ZhuoYao::create(report));
-        auto* state = zhuoyaoChuShiInfo::create();
-        state->setyaopoNum(souls);
-        state->setXunyaoNum(5);
-        state->setZhuoyaoNum(5);
-        answer(Msg::DemonState, state);
-        run(0.5f);
+        open(souls, report);
     }
     static int firstDemon() { return tables().getZhuoYaoNpcDictionary().values().front()->getId(); }
 
