@@ -8,6 +8,7 @@
 #include "message/CampaignMessages.h"
 #include "message/FightMessages.h"
 #include "message/Records.h"
+#include "message/ShopMessages.h"
 #include "tests/support/GameStage.h"
 #include "ui/ListViews.h"
 
@@ -15,7 +16,15 @@ namespace {
 using namespace tarno;
 
 // A chapter and its elite twin, six missions each; the numbers are the content's.
-enum : int { kChapter = 10, kEliteChapter = 20, kFirst = 11, kEliteFirst = 1011 };
+// And a chapter of eight missions, 31 to 38.
+enum : int {
+    kChapter = 10,
+    kEliteChapter = 20,
+    kFirst = 11,
+    kEliteFirst = 1011,
+    kLongChapter = 50,
+    kLongFirst = 31
+};
 
 class Campaign : public support::GameStage {
 protected:
@@ -25,13 +34,15 @@ protected:
     }
 
     /// The popup of a chapter whose first missions have these stars; the rest are locked.
-    static RaidPopUp* open(int chapter, const std::vector<int>& stars) {
+    static RaidPopUp* open(int chapter, const std::vector<int>& stars, int selected = 0) {
         scene().removeAllChildren();
         auto* progress = RaidReceiveInfo::create();
-        const int first = chapter == kEliteChapter ? kEliteFirst : kFirst;
+        const int first = chapter == kEliteChapter  ? kEliteFirst
+                          : chapter == kLongChapter ? kLongFirst
+                                                    : kFirst;
         for (size_t index = 0; index < stars.size(); ++index)
             progress->getMissionMap()[first + static_cast<int>(index)] = stars[index];
-        RaidPopUp* popup = scene().add(RaidPopUp::create(chapter, progress, 0));
+        RaidPopUp* popup = scene().add(RaidPopUp::create(chapter, progress, selected));
         run(0.3f);
         return popup;
     }
@@ -77,6 +88,12 @@ protected:
         reply->setDropInfo(drop);
         press("startSaodang_btn");
         answer(Msg::Sweep, reply);
+    }
+
+    /// Where the strip of missions stands.
+    static float stripOffset() {
+        MyTableView* strip = nodeOf<MyTableView>(scene());
+        return strip ? strip->getContentOffset().x : NAN;
     }
 
     template <class T>
@@ -262,6 +279,107 @@ TEST_F(Campaign, ARefusedSweepShowsTheReasonAndTakesNothing) {
     EXPECT_EQ(player().getMissionTiaozhanNumDic()[kFirst], 0);
     EXPECT_EQ(findWidget(scene(), "SaodangIng"), nullptr);
     EXPECT_TRUE(widgetIn(scene(), "startSaodang_btn").isDrawn());
+}
+
+// The current mission is the one before the first that is not open; from the sixth on, the strip turns so
+// that it stands fifth.
+TEST_F(Campaign, ThePopupOpensOnTheCurrentMissionAndTurnsTheStripFromTheSixth) {
+    const struct {
+        size_t open;
+        float offset;
+    } cases[] = {{1, 0}, {5, 0}, {6, -140}, {7, -280}, {8, -420}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.open);
+        open(kLongChapter, std::vector<int>(each.open, 1), RaidPopUp::kCurrentMission);
+        const MissionConfig& current = *ConfigUtils::getMissionConfig(kLongFirst + int(each.open) - 1);
+        const Widget* challenge = drawn(scene(), "tiaozhan_btn");
+        ASSERT_NE(challenge, nullptr);
+        EXPECT_EQ(widgetIn(*challenge->getParent(), "Label_missionName").getText(), current.getName());
+        EXPECT_EQ(stripOffset(), each.offset);
+    }
+}
+
+TEST_F(Campaign, AnArrowMovesTheStripOneMissionAndWaitsHalfASecondForTheNext) {
+    open(kLongChapter, std::vector<int>(8, 1), 0);
+    ASSERT_EQ(stripOffset(), 0);
+    press("jiantou_right");
+    run(0.25f);
+    press("jiantou_right");
+    EXPECT_GT(stripOffset(), -140) << "still on its way";
+    run(0.3f);
+    EXPECT_EQ(stripOffset(), -140) << "the second press came too soon";
+    press("jiantou_right");
+    run(0.6f);
+    EXPECT_EQ(stripOffset(), -280);
+    press("jiantou_right");
+    run(0.6f);
+    EXPECT_EQ(stripOffset(), -420) << "the strip of eight ends with five on show";
+    EXPECT_FALSE(isOnShow("jiantou_right"));
+    press("jiantou_left");
+    run(0.6f);
+    EXPECT_EQ(stripOffset(), -280);
+}
+
+// Stamina bought from the popup: the purchases left, the price of 20 that must be exceeded, and the
+// totals that the reply gives, which our server always makes 100 more for 20 less.
+TEST_F(Campaign, StaminaIsBoughtWhileAPurchaseIsLeftForMoreThanTwentyYuanbao) {
+    const struct {
+        int purchases, yuanbao;
+        bool asked, sent;
+    } cases[] = {{0, 100, false, false}, {1, 20, true, false}, {1, 21, true, true}, {2, 22, true, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.purchases << " purchases, " << each.yuanbao << " yuanbao");
+        auto vip = makeRef<userVipPrivilateInfo>();
+        vip->setBuyTiLiNum(each.purchases);
+        player().setVipInfo(vip);
+        player().setYuanbao(each.yuanbao);
+        player().setTili(4);
+        open(kChapter, {3});
+        press("tiliAdd_btn");
+        run(0.3f);
+        if (!each.asked) {
+            EXPECT_EQ(shownText("contentLabel"), formatText(Text::NoStaminaPurchases, 0));
+            continue;
+        }
+        EXPECT_EQ(shownText("contentLabel"), formatText(Text::BuyStamina, 20, 100));
+        EXPECT_EQ(shownText("buyNum"), std::to_string(each.purchases));
+        support::SentRequests sent;
+        press("okButton");
+        EXPECT_EQ(!sent.actions().empty(), each.sent);
+        if (!each.sent) {
+            run(0.2f);
+            EXPECT_THAT(toasts(), testing::Contains(textOf(Text::NotEnoughYuanbao)));
+            continue;
+        }
+        auto* totals = buyTiLiReceiveInfo::create();
+        totals->setTiLi(250);
+        totals->setYuanbao(3);
+        answer(Msg::BuyStamina, totals);
+        run(0.2f);
+        EXPECT_EQ(player().getTili(), 250);
+        EXPECT_EQ(player().getYuanbao(), 3);
+        EXPECT_EQ(vip->getBuyTiLiNum(), each.purchases - 1);
+        EXPECT_EQ(shownText("tiliNum"), "250/120");
+    }
+}
+
+TEST_F(Campaign, ARefusedPurchaseLeavesTheStaminaAndThePurchases) {
+    auto vip = makeRef<userVipPrivilateInfo>();
+    vip->setBuyTiLiNum(2);
+    player().setVipInfo(vip);
+    player().setYuanbao(50);
+    player().setTili(4);
+    open(kChapter, {3});
+    press("tiliAdd_btn");
+    run(0.3f);
+    press("okButton");
+    refuse(Msg::BuyStamina, "The store is shut.");
+    run(0.2f);
+    EXPECT_THAT(toasts(), testing::Contains("The store is shut."));
+    EXPECT_EQ(player().getTili(), 4);
+    EXPECT_EQ(player().getYuanbao(), 50);
+    EXPECT_EQ(vip->getBuyTiLiNum(), 2);
+    EXPECT_EQ(shownText("tiliNum"), "4/120");
 }
 
 }  // namespace
