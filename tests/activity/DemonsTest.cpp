@@ -213,4 +213,24 @@ TEST_F(Demons, ARefusedSearchKeepsTheDemonOnShowAndTheSearchesLeft) {
     EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::DemonFight))) << "the demon is still to fight";
 }
 
+// A search's demon stands 2 s after the reply, and the search is counted off then.
+TEST_F(Demons, ASearchShowsItsDemonTwoSecondsAfterTheReply) {
+    open(0);
+    press("runtoZY_btn");
+    run(1);
+    support::SentRequests sent;
+    press("zhenfa_img");
+    ASSERT_THAT(sent.actions(), testing::ElementsAre(int(Msg::DemonSearch)));
+    auto* found = zhuoyaoXunYao::create();
+    found->setId(firstDemon());
+    found->setZhanLi(900);
+    answer(Msg::DemonSearch, found);
+    run(2 - 0.1f);
+    EXPECT_FALSE(isOnShow("Panel_yaoguaijieshao"));
+    run(0.15f);
+    EXPECT_TRUE(isOnShow("Panel_yaoguaijieshao"));
+    EXPECT_EQ(shownText("Label_zhanli"), "900");
+    EXPECT_EQ(shownText("Label_xunyaocishu"), formatText(Text::SearchesLeft, 4));
+}
+
 }  // namespace

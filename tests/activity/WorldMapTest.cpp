@@ -105,6 +105,25 @@ TEST_F(WorldMap, TheFurthestLitChapterCarriesTheMarkerAndLockedOnesTakeNoTap) {
     EXPECT_FALSE(eliteTagShown());
 }
 
+// The wipe moves in for two thirds of a second, covers for a third and moves out for two thirds; the top
+// bar takes no touch until it has gone.
+TEST_F(WorldMap, TheTopBarWaitsForTheWipeToEnd) {
+    constexpr float kWipe = 5.f / 3;
+    open();
+    // tapOn runs 0.1 s after its touch.
+    tapOn("jingying_btn");
+    run(kWipe - 0.1f - 0.1f);
+    tapOn("putong_btn");
+    run(0.9f);
+    EXPECT_TRUE(eliteTagShown()) << "a touch before the wipe had gone";
+    run(1);
+    tapOn("putong_btn");
+    run(kWipe - 0.1f + 0.05f);
+    tapOn("jingying_btn");
+    run(0.9f);
+    EXPECT_TRUE(eliteTagShown()) << "a touch just after the wipe had gone";
+}
+
 TEST_F(WorldMap, AChapterOpensFromItsOwnLevelOnAndNamesTheLackBelowIt) {
     const struct {
         int level;
