@@ -94,6 +94,28 @@ TEST_F(ActivityListOpen, ARedDotStandsAtFiftyFifteenAboveTheButton) {
     EXPECT_FALSE(hasRedDot(banquet()));
 }
 
+TEST_F(ActivityListOpen, ATappedEntryLosesItsRedDotEvenWhenItsLevelTurnsThePlayerAway) {
+    const struct {
+        int level;
+        bool opens;
+    } cases[] = {{24, false}, {25, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        role().level = each.level;
+        open(MainScene::kWorldBossNews);
+        Widget& boss = widgetIn(scene(), "boss/canyu_btn");
+        ASSERT_TRUE(hasRedDot(boss));
+        widgetIn<ScrollPanel>(scene(), "ScrollView_1").scrollTo({-boss.getParent()->getPosition().x, 0});
+        run(kFrame);
+        press(boss);
+        EXPECT_FALSE(hasRedDot(boss));
+        EXPECT_EQ(director().isChangingScene(), each.opens);
+        director().reset();
+        director().replaceScene(Scene::create());
+        director().tick(0);
+    }
+}
+
 TEST_F(ActivityListOpen, ARefusedStateChangesNothing) {
     open(MainScene::kBanquetNews);
     refuse(Msg::BanquetState, "No banquet today.");

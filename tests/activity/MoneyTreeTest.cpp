@@ -3,6 +3,7 @@
 #include "activity/tree/YaoqianTreeLayer.h"
 #include "bridge/MyJni.h"
 #include "data/Text.h"
+#include "engine/anim/Armature.h"
 #include "engine/ui/Controls.h"
 #include "kit/Screen.h"
 #include "message/RewardMessages.h"
@@ -77,6 +78,28 @@ TEST_F(MoneyTree, EachShakeIsFreeOrAskedForAtItsPriceOrRefusedBelowIt) {
         EXPECT_TRUE(touchable("btn_yao"));
         EXPECT_TRUE(touchable("btn_back"));
     }
+}
+
+// The start overlay veils the screen at half strength above the tree, which stands on its foot mid-screen.
+TEST_F(MoneyTree, TheStartOverlayVeilsTheScreenOverTheTree) {
+    open(0);
+    const std::function<const Node*(const Node&)> armatureIn = [&](const Node& node) -> const Node* {
+        if (dynamic_cast<const Armature*>(&node)) return &node;
+        for (const auto& child : node.getChildren()) {
+            if (const Node* found = armatureIn(*child)) return found;
+        }
+        return nullptr;
+    };
+    const Node* tree = armatureIn(scene());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->getPosition(), Vec2(480, 40));
+    EXPECT_EQ(tree->getAnchor(), Vec2(0.5f, 0));
+    press("btn_yao");
+    const Widget* overlay = findWidget(scene(), "top_panel");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getZOrder(), 100);
+    EXPECT_EQ(overlay->getSize(), Size(960, 540));
+    EXPECT_TRUE(overlay->isTouchable());
 }
 
 TEST_F(MoneyTree, TheCountersShowWhatIsLeftAndThePriceOfTheNext) {
