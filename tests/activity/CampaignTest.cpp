@@ -382,4 +382,25 @@ TEST_F(Campaign, ARefusedPurchaseLeavesTheStaminaAndThePurchases) {
     EXPECT_EQ(shownText("tiliNum"), "4/120");
 }
 
+// The left arrow shows once the strip has moved more than half a cell, the right one while more than half a
+// cell is left to come.
+TEST_F(Campaign, TheArrowsShowWhileMoreThanHalfACellLiesBeyondTheirSide) {
+    open(kLongChapter, std::vector<int>(8, 1), 0);
+    MyTableView* strip = nodeOf<MyTableView>(scene());
+    ASSERT_NE(strip, nullptr);
+    const float last = 700 - 140 * 8;
+    const struct {
+        float offset;
+        bool left, right;
+    } cases[] = {{0, false, true},        {-70, false, true},       {-71, true, true},
+                 {last + 71, true, true}, {last + 70, true, false}, {last, true, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.offset);
+        strip->setContentOffset({each.offset, 0});
+        run(kFrame);
+        EXPECT_EQ(isOnShow("jiantou_left"), each.left);
+        EXPECT_EQ(isOnShow("jiantou_right"), each.right);
+    }
+}
+
 }  // namespace
