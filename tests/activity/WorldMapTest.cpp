@@ -17,12 +17,17 @@ constexpr Vec2 kSecondChapterButton{480, 230};
 
 class WorldMap : public support::GameStage {
 protected:
-    WorldMap() { role().level = 30; }
+    WorldMap() {
+        role().level = 30;
+        saveProgress();
+    }
+    /// The first chapter won and the second one's first mission open.
+    static void saveProgress() {
+        UserInfoCache::getInstance()->saveGuanKaData(IntMap{{kFirstMission, 3}, {kSecondChapterFirst, -1}});
+    }
 
-    /// The map, with the first chapter won and the second one's first mission open.
     RaidScene* open() {
         scene().removeAllChildren();
-        UserInfoCache::getInstance()->saveGuanKaData(IntMap{{kFirstMission, 3}, {kSecondChapterFirst, -1}});
         map_ = scene().add(RaidScene::create());
         run(0.3f);
         return map_;
@@ -32,6 +37,13 @@ protected:
     void swipe(float dx) { drag({480 - dx / 2, 300}, {480 + dx / 2, 300}, 10); }
     Node* marker() const { return map_->getSceneLayer()->getChildByTag(kMarkerTag); }
     bool eliteTagShown() const { return widgetIn(scene(), "map_10").getChildByTag(1)->isVisible(); }
+
+    /// Shows a scene of the map as a fight's end does.
+    static RaidScene* enter(Scene* map) {
+        director().replaceScene(map);
+        run(0.5f);
+        return dynamic_cast<RaidScene*>(map->getChildren().front().get());
+    }
 
     RaidScene* map_ = nullptr;
 };
@@ -143,6 +155,38 @@ TEST_F(WorldMap, AChapterOpensFromItsOwnLevelOnAndNamesTheLackBelowIt) {
         }
         EXPECT_EQ(findWidget(scene(), "starNumLabel") != nullptr, each.opens);
     }
+}
+
+// Back from a fight, the chapter's popup stands over the map, and the map takes no touch until it closes.
+TEST_F(WorldMap, AfterAFightThePopupOwnsTheScreenUntilItCloses) {
+    RaidScene* map = enter(RaidScene::scene(10));
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->getcanTouch());
+    ASSERT_TRUE(isOnShow("starNumLabel"));
+    tapOn("map_30");
+    run(1);
+    EXPECT_EQ(shownText("Label_missionName"), "Peach Grove") << "still the first chapter's popup";
+    tapOn("close_btn");
+    run(0.3f);
+    EXPECT_TRUE(map->getcanTouch());
+    EXPECT_FALSE(isOnShow("starNumLabel"));
+    tapOn("map_30");
+    run(1);
+    EXPECT_TRUE(isOnShow("starNumLabel"));
+}
+
+// A first win that opens an elite chapter shows the news, and the map waits for it to be looked at; the
+// guide then leads on.
+TEST_F(WorldMap, TheNewsOfAnEliteChapterOwnsTheMapUntilItIsLookedAt) {
+    RaidScene* map = enter(RaidScene::scene(20, true));
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->getcanTouch());
+    tapOn("map_30");
+    run(1);
+    EXPECT_FALSE(isOnShow("starNumLabel"));
+    tapOn("look_btn");
+    EXPECT_TRUE(map->getcanTouch());
+    EXPECT_FALSE(isOnShow("look_btn"));
 }
 
 class CampaignTips : public support::GameStage {};
