@@ -384,4 +384,19 @@ TEST_F(Escort, ARefusedClaimPaysNothing) {
     EXPECT_EQ(player().getGold(), 100);
 }
 
+// Our server names the grade drawn last, 1 to 5; a grade it never names lights none.
+TEST_F(Escort, TheGradesPanelLightsTheGradeNamedAndNoneForAnyOther) {
+    for (const int named : {0, 1, 5, 6}) {
+        SCOPED_TRACE(named);
+        open({});
+        press("start_btn");
+        auto* choice = QuJIngSelectPanelInit::create();
+        choice->setLastId(named);
+        answer(Msg::EscortChoice, choice);
+        run(0.2f);
+        ASSERT_TRUE(widgetIn(scene(), "selectNpcPanel").isDrawn());
+        for (int grade = 1; grade <= 5; ++grade) EXPECT_EQ(isLit(grade), grade == named) << grade;
+    }
+}
+
 }  // namespace
