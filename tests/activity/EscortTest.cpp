@@ -399,4 +399,17 @@ TEST_F(Escort, TheGradesPanelLightsTheGradeNamedAndNoneForAnyOther) {
     }
 }
 
+// Both clouds drift a screen in 5 s; the first jumps back two screens after one, the second after two.
+TEST_F(Escort, TheCloudsDriftAScreenInFiveSecondsAndJumpBackInTurn) {
+    open({});
+    const float near = widgetIn(scene(), "yun_1").getPositionX();
+    const float far = widgetIn(scene(), "yun_2").getPositionX();
+    run(2.5f);
+    EXPECT_NEAR(widgetIn(scene(), "yun_1").getPositionX(), near - 480, 2);
+    EXPECT_NEAR(widgetIn(scene(), "yun_2").getPositionX(), far - 480, 2);
+    run(5);
+    EXPECT_NEAR(widgetIn(scene(), "yun_1").getPositionX(), near + 480, 2);
+    EXPECT_NEAR(widgetIn(scene(), "yun_2").getPositionX(), far - 1440, 2);
+}
+
 }  // namespace

@@ -231,4 +231,19 @@ TEST_F(CampaignTips, TheNoticeTakesEveryTouchUntilItIsConfirmed) {
     EXPECT_EQ(taps, 2);
 }
 
+// A cloud crosses the map at 50 points a second, and the next comes a minute after the one before.
+TEST_F(WorldMap, ACloudCrossesAtFiftyPointsASecondAndTheNextComesAMinuteLater) {
+    open();
+    Widget& sky = widgetIn(scene(), "cloudPanel");
+    ASSERT_EQ(sky.getChildren().size(), 1u);
+    Node* cloud = sky.getChildren().front().get();
+    const float start = cloud->getPositionX();
+    run(10);
+    EXPECT_NEAR(std::abs(cloud->getPositionX() - start), 500, 1);
+    run(59 - 10 - 0.3f);
+    EXPECT_TRUE(sky.getChildren().empty()) << "the first has crossed and the next is not due";
+    run(1.5f);
+    EXPECT_EQ(sky.getChildren().size(), 1u);
+}
+
 }  // namespace
