@@ -4,6 +4,7 @@
 #include "kit/Screen.h"
 #include "message/RewardMessages.h"
 #include "tests/support/GameStage.h"
+#include "ui/UIUtils.h"
 
 namespace {
 using namespace tarno;
@@ -43,6 +44,18 @@ TEST_F(OnlineReward, TheRowOfSlotsIsCentredOnHowManyRewardsTheStepHolds) {
         }
         EXPECT_EQ(slot, 4);
     }
+}
+
+// Step 2 pays white souls and a green elixir: each slot's frame is its item's quality.
+TEST_F(OnlineReward, EachSlotIsFramedByItsItemsQuality) {
+    open(2, 60);
+    const Widget& panel = widgetIn(scene(), "itemPanel");
+    const auto frameOf = [&](size_t slot) {
+        return widgetIn<ImageView>(*panel.getChildren().at(slot), "itemKuangImageView").getImage();
+    };
+    EXPECT_EQ(frameOf(0), UIUtils::getIconKuangForQulity(1));
+    EXPECT_EQ(frameOf(1), UIUtils::getIconKuangForQulity(2));
+    EXPECT_NE(frameOf(0), frameOf(1));
 }
 
 // A wait of a whole minute and one of none: the label at each, and the button on at the last second.
