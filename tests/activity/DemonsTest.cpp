@@ -7,6 +7,7 @@
 #include "message/DemonMessages.h"
 #include "message/FightMessages.h"
 #include "tests/support/GameStage.h"
+#include "ui/UIUtils.h"
 
 namespace {
 using namespace tarno;
@@ -231,6 +232,12 @@ TEST_F(Demons, ASearchShowsItsDemonTwoSecondsAfterTheReply) {
     EXPECT_TRUE(isOnShow("Panel_yaoguaijieshao"));
     EXPECT_EQ(shownText("Label_zhanli"), "900");
     EXPECT_EQ(shownText("Label_xunyaocishu"), formatText(Text::SearchesLeft, 4));
+    // The demon's name is coloured by its quality.
+    const zhuoyaoNpcConfig& npc = *tables().getZhuoYaoNpcDictionary().get(firstDemon());
+    const HeroInfoConfig& hero = *ConfigUtils::getHeroInfoConfigById(npc.getHeroId());
+    EXPECT_EQ(shownText("Panel_yaoguaijieshao/Label_title"), hero.getName());
+    EXPECT_EQ(widgetIn(scene(), "Panel_yaoguaijieshao/Label_title").getColor(),
+              UIUtils::getColorByQulity(hero.getQuality()));
 }
 
 }  // namespace
