@@ -11,6 +11,7 @@
 #include "message/ShopMessages.h"
 #include "tests/support/GameStage.h"
 #include "ui/ListViews.h"
+#include "user/UserInfoCache.h"
 
 namespace {
 using namespace tarno;
@@ -400,6 +401,37 @@ TEST_F(Campaign, TheArrowsShowWhileMoreThanHalfACellLiesBeyondTheirSide) {
         run(kFrame);
         EXPECT_EQ(isOnShow("jiantou_left"), each.left);
         EXPECT_EQ(isOnShow("jiantou_right"), each.right);
+    }
+}
+
+// A mission newly opened by a win is unlocked before the player's eyes: 31 frames for a small one and 33 for
+// a boss, a thirtieth of a second each, at the cell's place.
+TEST_F(Campaign, ANewlyOpenedMissionPlaysItsUnlockAtThirtyFramesASecond) {
+    const struct {
+        size_t open;
+        int frames;
+    } cases[] = {{2, 31}, {3, 33}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.open);
+        UserInfoCache::getInstance()->setisNewVictory(true);
+        std::vector<int> stars(each.open, 3);
+        stars.back() = -1;
+        RaidPopUp* popup = open(kChapter, stars, RaidPopUp::kCurrentMission);
+        const auto unlock = [popup]() -> const Node* {
+            for (const auto& child : popup->getChildren()) {
+                if (dynamic_cast<const Sprite*>(child.get()) && !dynamic_cast<const Widget*>(child.get()))
+                    return child.get();
+            }
+            return nullptr;
+        };
+        ASSERT_NE(unlock(), nullptr);
+        const Vec2 cell = widgetIn(*popup, "tablePanel").getPosition();
+        EXPECT_EQ(unlock()->getPosition(), cell + Vec2(static_cast<float>(each.open - 1) * 140 + 72, 146));
+        run(each.frames / 30.f - 0.3f - 0.1f);
+        EXPECT_NE(unlock(), nullptr) << "still playing";
+        run(0.2f);
+        EXPECT_EQ(unlock(), nullptr);
+        EXPECT_FALSE(UserInfoCache::getInstance()->getisNewVictory());
     }
 }
 
