@@ -157,7 +157,8 @@ TEST_F(ServerFrame, ItGuardsItsFolderAndEndsCleanly) {
     EXPECT_FALSE(ServerProcess(data.path()).isListening());
     EXPECT_EQ(server->stop(SIGTERM), 0);
     data.write("accounts/1001.json", R"({"id": 1001, "gold": "plenty"})");
-    EXPECT_FALSE(ServerProcess(data.path()).isListening());
+    EXPECT_THAT(ServerProcess::refusal(data.path()),
+                HasSubstr((data.path() / "accounts/1001.json").string()));
 }
 
 TEST_F(ServerFrame, ASecondSignInClosesTheFirst) {
