@@ -1,6 +1,8 @@
 #include "server/core/World.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <ctime>
@@ -10,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Parse.h"
 #include "server/account/Population.h"
 #include "server/core/Routes.h"
 
@@ -29,6 +32,14 @@ World* current = nullptr;
 bool isDraft(const fs::directory_entry& file) {
     static const std::regex kDraft(R"((\d+|shared|journal)\.json\.[0-9A-Za-z]{6})");
     return file.is_regular_file() && std::regex_match(file.path().filename().string(), kDraft);
+}
+
+/// Waits until what has been renamed and removed in the folder is on the disk.
+void syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = handle >= 0 && ::fsync(handle) == 0;
+    if (handle >= 0) ::close(handle);
+    if (!synced) throw std::runtime_error("cannot save " + folder.string());
 }
 
 const Account* findBy(const std::map<int, Account>& accounts, std::string Account::*field,
@@ -62,18 +73,21 @@ World& world() {
     return *current;
 }
 
-World::World(fs::path folder, uint32_t seed) : folder_(fs::absolute(folder)), random_(seed) {
+World::World(fs::path folder, uint32_t seed)
+    : folder_(fs::absolute(folder).lexically_normal()), random_(seed) {
     // A computer-run player has a file only once something has happened to it.
     for (Account& account : computerPlayers()) accounts_[account.id] = std::move(account);
     fs::create_directories(folder_ / kAccountsFolder);
     if (fs::exists(folder_ / kJournalFile)) {
+        // Every text is checked before the first is written, and the journal stays until all are on the disk.
         apply(readJournal(folder_ / kJournalFile));
+        syncFolders();
         fs::remove(folder_ / kJournalFile);
     }
     removeDrafts();
     for (const auto& file : fs::directory_iterator(folder_ / kAccountsFolder)) {
         if (file.path().extension() != ".json") continue;
-        Account account = readAccount(file.path());
+        Account account = readAccount(file.path(), userOfFile(file.path()));
         accounts_[account.id] = std::move(account);
     }
     if (fs::exists(folder_ / kSharedFile)) shared_ = readSharedState(folder_ / kSharedFile);
@@ -151,6 +165,16 @@ fs::path World::fileOf(int userId) const {
     return folder_ / kAccountsFolder / fmt::format("{}.json", userId);
 }
 
+int World::userOfFile(const fs::path& file) const {
+    const auto userId = engine::parseNumber<int>(file.stem().string());
+    return userId && fileOf(*userId) == file ? *userId : 0;
+}
+
+void World::syncFolders() const {
+    syncFolder(folder_ / kAccountsFolder);
+    syncFolder(folder_);
+}
+
 void World::removeDrafts() const {
     for (const fs::path& folder : {folder_, folder_ / kAccountsFolder}) {
         for (const auto& file : fs::directory_iterator(folder)) {
@@ -197,10 +221,14 @@ void World::write(const Journal& journal) {
     if (isJournalled) {
         const std::string text = toJson(journal);
         replace(folder_ / kJournalFile, &text);
+        syncFolders();
         hasJournal_ = true;
     }
     apply(journal);
-    if (isJournalled) replace(folder_ / kJournalFile, nullptr);
+    if (isJournalled) {
+        syncFolders();
+        replace(folder_ / kJournalFile, nullptr);
+    }
     hasJournal_ = false;
     if (journal.size() > 0) killCountdown_.reset();
 }
