@@ -93,10 +93,10 @@ std::optional<std::string> read(std::string_view name) {
     return content;
 }
 
-bool writeAtomically(const fs::path& path, std::string_view content) {
+bool writeAtomically(const fs::path& path, std::string_view content, std::string_view draftMark) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::string draft = path.string() + ".XXXXXX";
+    std::string draft = path.string() + "." + std::string(draftMark) + "XXXXXX";
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return false;
     const bool written = writeAll(file, content) && ::fsync(file) == 0;

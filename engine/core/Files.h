@@ -28,7 +28,9 @@ std::optional<std::filesystem::path> resolve(std::string_view name);
 bool exists(std::string_view name);
 std::optional<std::string> read(std::string_view name);
 
-/// Replaces a file so that a crash at any moment leaves either the old or the new content.
-bool writeAtomically(const std::filesystem::path& path, std::string_view content);
+/// Replaces a file so that a crash at any moment leaves either the old or the new content, and perhaps the
+/// draft that was to replace it: the file's name, a dot, the mark and six letters or digits.
+bool writeAtomically(const std::filesystem::path& path, std::string_view content,
+                     std::string_view draftMark = "");
 
 }  // namespace engine::files

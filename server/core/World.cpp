@@ -28,9 +28,15 @@ constexpr int kFirstUserId = 1001;
 
 World* current = nullptr;
 
-/// A file that a kill kept from replacing one of ours, whose name it bears with six characters more.
+/// Marks the drafts of our files, so that a start removes no one else's. Drafts of older servers, which bore
+/// only six letters or digits more than their file's name, are left, as an operator's copy may be named that
+/// way.
+constexpr const char* kDraftMark = "tarno-server-draft-";
+
+/// A file that a kill kept from replacing one of ours.
 bool isDraft(const fs::directory_entry& file) {
-    static const std::regex kDraft(R"((\d+|shared|journal)\.json\.[0-9A-Za-z]{6})");
+    static const std::regex kDraft(
+        fmt::format(R"((\d+|shared|journal)\.json\.{}[0-9A-Za-z]{{6}})", kDraftMark));
     return file.is_regular_file() && std::regex_match(file.path().filename().string(), kDraft);
 }
 
@@ -252,7 +258,7 @@ void World::replace(const fs::path& file, const std::string* text) {
     if (killCountdown_ && (*killCountdown_)-- == 0) std::raise(SIGKILL);
     if (!text) {
         fs::remove(file);
-    } else if (!engine::files::writeAtomically(file, *text)) {
+    } else if (!engine::files::writeAtomically(file, *text, kDraftMark)) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }

@@ -127,23 +127,6 @@ TEST_F(ServerFrame, KillingItLosesNothingAcknowledged) {
     expectAgreement();
 }
 
-TEST_F(ServerFrame, AStartRemovesTheDraftsThatKillsLeftAndNothingElse) {
-    const int id = signIn("veteran").getUserId();
-    const fs::path accounts = data.path() / "accounts";
-    const std::vector<fs::path> drafts{accounts / fmt::format("{}.json.a1B2c3", id),
-                                       accounts / "1002.json.000000", data.path() / "shared.json.XyZ789",
-                                       data.path() / "journal.json.Qq0Qq0"};
-    const std::vector<fs::path> others{accounts / fmt::format("{}.json.bak", id), accounts / "notes.txt",
-                                       data.path() / "shared.json.old"};
-    for (const auto& file : drafts) ASSERT_TRUE(files::writeAtomically(file, "{\"half"));
-    for (const auto& file : others) ASSERT_TRUE(files::writeAtomically(file, "mine"));
-    restart(SIGKILL);
-    for (const auto& file : drafts) EXPECT_FALSE(fs::exists(file)) << file;
-    for (const auto& file : others) EXPECT_TRUE(fs::exists(file)) << file;
-    EXPECT_EQ(signIn("veteran").getUserId(), id);
-    expectAgreement();
-}
-
 TEST_F(ServerFrame, WhatCannotBeSavedIsRefused) {
     const fs::path file = data.path() / fmt::format("accounts/{}.json", signIn("veteran").getUserId());
     fs::remove(file);

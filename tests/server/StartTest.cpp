@@ -156,5 +156,33 @@ TEST_F(ServerStart, RefusesAnAccountThatIsNotWhomItsFileNames) {
     expectAgreement();
 }
 
+TEST_F(ServerStart, RemovesTheDraftsThatKillsLeftAndNothingElse) {
+    const int id = signIn("veteran").getUserId();
+    // Each name, and whether it is one of the server's drafts.
+    const std::vector<std::pair<std::string, bool>> names{
+        {fmt::format("accounts/{}.json.tarno-server-draft-a1B2c3", id), true},
+        {"accounts/1002.json.tarno-server-draft-000000", true},
+        {"shared.json.tarno-server-draft-XyZ789", true},
+        {"journal.json.tarno-server-draft-Qq0Qq0", true},
+        // Operators' copies, and the drafts of older servers, which look like them.
+        {fmt::format("accounts/{}.json.backup", id), false},
+        {"shared.json.old123", false},
+        {"journal.json.a1B2c3", false},
+        {"accounts/1002.json.000000", false},
+        {fmt::format("accounts/{}.json.bak", id), false},
+        {"accounts/notes.txt", false},
+        {"shared.json.old", false},
+        {"accounts/1002.json.tarno-server-draft-a1B2c", false},
+        {"accounts/1002.json.tarno-server-draft-a1B2c3d", false},
+        {"accounts/veteran.json.tarno-server-draft-a1B2c3", false},
+        {"shared.json.tarno-server-draft-a1B2c3.kept", false},
+    };
+    for (const auto& [name, isDraft] : names) data.write(name, isDraft ? "{\"half" : "mine");
+    restart(SIGKILL);
+    for (const auto& [name, isDraft] : names) EXPECT_EQ(fs::exists(data.path() / name), !isDraft) << name;
+    EXPECT_EQ(signIn("veteran").getUserId(), id);
+    expectAgreement();
+}
+
 }  // namespace
 }  // namespace tarno
