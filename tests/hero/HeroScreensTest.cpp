@@ -23,7 +23,7 @@
 #include "net/MessageData.h"
 #include "net/SocketConnect.h"
 #include "res/ResSingleton.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace {
 using namespace tarno;
@@ -33,11 +33,9 @@ constexpr int kStrawHat = 211002;
 constexpr int kBlueSpear = 213001;
 constexpr int kDemonMirror = 511003;
 
-class HeroScreens : public support::Stage {
+class HeroScreens : public support::GameStage {
 protected:
     HeroScreens() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
         player().setPackageNum(100);
         role().setRoleId(1);
         role().setSkillId(role().getHeroInfoConfig()->getSkillId());
@@ -98,17 +96,7 @@ protected:
         director().touchBegan(place);
         director().touchEnded(place);
     }
-    /// Delivers a reply as the connection does: to the screens, then to the player's state. A null record
-    /// is a refusal with the given text.
-    static void answer(Msg id, Ref* record, const char* refusal = "Refused for a test.") {
-        ResponseResult* reply = ResponseResult::create();
-        reply->setAction(id);
-        reply->setResult(record);
-        if (!record) reply->setErrorMsg(refusal);
-        NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, reply);
-        userManager().receiveMsg(reply);
-        run(0.1f);
-    }
+    static void answer(Msg id, Ref* record) { deliver(id, record); }
     static bool toasted(const std::string& text) { return std::ranges::count(toasts(), text) > 0; }
 
     /// Opens the forge on a piece the role wears, with the cool-down the server names. The screen asks for it
@@ -510,7 +498,7 @@ TEST_F(HeroScreens, AnUnsealTakesWhatItsReplyNamesAndARefusalLeavesTheArtifactSe
         ASSERT_TRUE(findWidget(scene(), "fabaoName")) << "the popup stays open";
         EXPECT_EQ(widgetIn(scene(), "tag_yijiefeng").isVisible(), isUnsealed);
         EXPECT_EQ(widgetIn(scene(), "jiefeng_btn").isVisible(), !isUnsealed);
-        EXPECT_EQ(toasted("Refused for a test."), isRefused);
+        EXPECT_EQ(toasted(kRefusal), isRefused);
     }
 }
 
@@ -525,7 +513,7 @@ TEST_F(HeroScreens, ASkillRiseTakesTheRepliesCostsAndARefusalLetsThePlayerTryAga
     showPopup(SkillUpgradeDialog::create(&role()));
     press("skillUpdateButton");
     answer(Msg::UpgradeSkill, nullptr);
-    EXPECT_TRUE(toasted("Refused for a test."));
+    EXPECT_TRUE(toasted(kRefusal));
     ASSERT_TRUE(findWidget(scene(), "skillUpdateButton")) << "the dialog stays open";
     EXPECT_EQ(role().getSkillId(), first.getId());
     EXPECT_EQ(player().getGold(), 50000);
@@ -571,7 +559,7 @@ TEST_F(HeroScreens, ACompositionTakesTheAmountsOfItsReplyAndARefusalKeepsTheDial
         EXPECT_EQ(userManager().getNormalItemNum(Item::WhiteSoul), 9 - used);
         EXPECT_EQ(userManager().getNormalItemNum(Item::GreenSoul), made);
         EXPECT_EQ(findWidget(scene(), "hechengButton") != nullptr, isRefused);
-        EXPECT_EQ(toasted("Refused for a test."), isRefused);
+        EXPECT_EQ(toasted(kRefusal), isRefused);
     }
 }
 
