@@ -21,11 +21,17 @@ class ShopTest : public support::GameStage {
 protected:
     ShopTest() {
         player().setPackageNum(100);
+        addRow(kForPrestige, RewardId::Prestige);
+        addRow(kForYuanbao, RewardId::Yuanbao);
+    }
+
+    /// A row of the white souls' goods under another id and price currency.
+    static void addRow(int id, int costType) {
         auto rows = tables().getShopConfigDictionary();
         auto row = makeRef<shopConfig>(*rows.get(kWhiteSouls));
-        row->setId(kForPrestige);
-        row->setcostType(RewardId::Prestige);
-        rows.set(kForPrestige, row);
+        row->setId(id);
+        row->setcostType(costType);
+        rows.set(id, row);
         tables().setShopConfigDictionary(rows);
     }
 
@@ -182,12 +188,7 @@ TEST_F(ShopTest, GoodsThatThePlayerCannotAffordStayUnsent) {
 }
 
 TEST_F(ShopTest, GoodsAreBoughtFromExactlyTheirPriceInGoldAndInYuanbao) {
-    auto rows = tables().getShopConfigDictionary();
-    auto forYuanbao = makeRef<shopConfig>(*rows.get(kWhiteSouls));
-    forYuanbao->setId(kForYuanbao);
-    forYuanbao->setcostType(RewardId::Yuanbao);
-    rows.set(kForYuanbao, forYuanbao);
-    tables().setShopConfigDictionary(rows);
+    const auto& rows = tables().getShopConfigDictionary();
     for (const int row : {kWhiteSouls, kForYuanbao}) {
         const int price = rows.get(row)->getcostNum();
         for (const int held : {price - 1, price, price + 1}) {
