@@ -756,6 +756,55 @@ TEST_F(HeroScreens, TheHerosBarShowsTheWholePercentOfTheExperienceToTheNextLevel
     }
 }
 
+TEST_F(HeroScreens, TheFirstLockedSlotOffersOneAndTheBagTakesWhatTheAnswerNames) {
+    player().setPackageNum(20);
+    player().setGold(100000);
+    player().setYuanbao(50);
+    show(RenWuScene::scene(nullptr));
+    run(1);
+    auto& pages = widgetIn<PageView>(scene(), "beibaoPageView");
+    const auto slotAt = [&](int index) -> Widget& {
+        return static_cast<Widget&>(*pages.getPage(index / 20)->getChildren()[index % 20]);
+    };
+    const auto tapSlot = [&](int index) {
+        pages.scrollToPage(index / 20);
+        run(1);
+        tap(slotAt(index).getWorldBox().center());
+        run(0.3f);
+    };
+    struct Case {
+        int index;
+        std::string offer;
+    };
+    for (const auto& [index, offer] : {Case{19, ""},
+                                       {20, formatText(Text::UnlockSlotsForGold, 2000, 1)},
+                                       {21, formatText(Text::UnlockSlotsForGold, 6000, 2)}}) {
+        tapSlot(index);
+        EXPECT_EQ(notice(), offer) << "slot " << index;
+        if (Widget* cancel = findWidget(scene(), "cancelButton")) tap(cancel->getWorldBox().center());
+        run(0.3f);
+    }
+
+    tapSlot(20);
+    press("okButton");
+    answer(Msg::BuyBagSlots, nullptr);
+    EXPECT_TRUE(toasted(kRefusal));
+    EXPECT_EQ(player().getPackageNum(), 20);
+    tapSlot(21);
+    press("okButton");
+    // A price of the answer's own, as a server with other prices would name it.
+    const auto bought = makeRef<BeiBaoSizeChangeReceiveInfo>();
+    bought->setGeZiNum(22);
+    bought->setConsumeCoin(5000);
+    bought->setConsumeYuanbao(3);
+    answer(Msg::BuyBagSlots, bought.get());
+    EXPECT_EQ(player().getPackageNum(), 22);
+    EXPECT_EQ(player().getGold(), 95000);
+    EXPECT_EQ(player().getYuanbao(), 47);
+    EXPECT_EQ(shownText("wupingLabel"), "0/22");
+    EXPECT_EQ(shownText("jingbiLabel"), "95000");
+}
+
 TEST(BagPrices, SumTheRunOfSlots) {
     for (const auto& [from, to, gold, yuanbao] :
          {std::array{20, 21, 2000, 0}, {20, 25, 30000, 0}, {40, 45, 230000, 4}, {45, 46, 52000, 6}}) {
