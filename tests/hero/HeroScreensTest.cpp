@@ -805,6 +805,29 @@ TEST_F(HeroScreens, TheFirstLockedSlotOffersOneAndTheBagTakesWhatTheAnswerNames)
     EXPECT_EQ(shownText("jingbiLabel"), "95000");
 }
 
+TEST_F(HeroScreens, AFusedItemNamesItsQualityAndItsGlowTurnsOnceInTwoSeconds) {
+    const std::string asLaidOut = widgetIn(*readLayout("hechengSuccess.csb"), "pinzhi").getText();
+    for (const auto& [quality, name] : {std::pair(0, textOf(Text::QualityNone)),
+                                        {Quality::White, textOf(Text::QualityWhite)},
+                                        {Quality::Green, textOf(Text::QualityGreen)},
+                                        {Quality::Blue, textOf(Text::QualityBlue)},
+                                        {Quality::Purple, textOf(Text::QualityPurple)},
+                                        {Quality::Artifact, asLaidOut}}) {
+        auto kind = makeRef<ItemConfig>(itemRow(kDemonMirror));
+        kind->setQuality(quality);
+        scene().removeAllChildren();
+        scene().addChild(hechengSuccessDlg::create(kind.get()));
+        run(kFrame);
+        EXPECT_EQ(shownText("pinzhi"), name) << "quality " << quality;
+    }
+    const Node& glow = widgetIn(scene(), "guanghuan");
+    const float start = glow.getRotation();
+    for (const auto& [seconds, turned] : {std::pair(0.5f, 90.f), {0.5f, 180.f}, {1.f, 360.f}}) {
+        run(seconds);
+        EXPECT_NEAR(glow.getRotation() - start, turned, 3) << "a turn of a frame either way";
+    }
+}
+
 TEST(BagPrices, SumTheRunOfSlots) {
     for (const auto& [from, to, gold, yuanbao] :
          {std::array{20, 21, 2000, 0}, {20, 25, 30000, 0}, {40, 45, 230000, 4}, {45, 46, 52000, 6}}) {
