@@ -4,8 +4,10 @@
 #include "engine/ui/ScrollPanel.h"
 #include "message/FriendMessages.h"
 #include "message/MailMessages.h"
+#include "message/RankingMessages.h"
 #include "social/friends/FriendScene.h"
 #include "social/mail/Mail.h"
+#include "social/rankings/PhbScene.h"
 #include "tests/support/GameStage.h"
 
 namespace {
@@ -21,7 +23,36 @@ void collect(Node& node, std::string_view name, std::vector<Widget*>& found) {
     }
 }
 
-class Friends : public support::GameStage {
+/// The helpers of the screens that list other players in rows.
+class PlayerLists : public support::GameStage {
+protected:
+    static void press(std::string_view path) { press(widgetIn(scene(), path)); }
+    static void press(const Widget& widget) {
+        const Vec2 place = widget.getWorldBox().center();
+        director().touchBegan(place);
+        director().touchEnded(place);
+    }
+
+    /// The names in the rows on show.
+    static std::vector<std::string> names() {
+        std::vector<Widget*> labels;
+        collect(scene(), "nameLb", labels);
+        std::vector<std::string> shown;
+        for (const Widget* label : labels) shown.push_back(label->getText());
+        return shown;
+    }
+    /// A widget in the row of the player of this name.
+    static Widget& inRow(const std::string& name, std::string_view button) {
+        std::vector<Widget*> labels;
+        collect(scene(), "nameLb", labels);
+        for (Widget* label : labels) {
+            if (label->getText() == name) return widgetIn(*label->getParent(), button);
+        }
+        throw std::runtime_error("no row of " + name);
+    }
+};
+
+class Friends : public PlayerLists {
 protected:
     template <class Entry>
     static RefPtr<ListPageBean<Entry>> page(
@@ -57,30 +88,6 @@ protected:
         deliver(Msg::FriendRequests, asked);
     }
 
-    static void press(std::string_view path) { press(widgetIn(scene(), path)); }
-    static void press(const Widget& widget) {
-        const Vec2 place = widget.getWorldBox().center();
-        director().touchBegan(place);
-        director().touchEnded(place);
-    }
-
-    /// The names in the rows on show.
-    static std::vector<std::string> names() {
-        std::vector<Widget*> labels;
-        collect(scene(), "nameLb", labels);
-        std::vector<std::string> shown;
-        for (const Widget* label : labels) shown.push_back(label->getText());
-        return shown;
-    }
-    /// A widget in the row of the player of this name.
-    static Widget& inRow(const std::string& name, std::string_view button) {
-        std::vector<Widget*> labels;
-        collect(scene(), "nameLb", labels);
-        for (Widget* label : labels) {
-            if (label->getText() == name) return widgetIn(*label->getParent(), button);
-        }
-        throw std::runtime_error("no row of " + name);
-    }
     static void answerFor(Msg id, int userId) {
         auto* done = SimpleReceiveInfo::create();
         done->setValue(userId);
@@ -124,6 +131,96 @@ TEST_F(Friends, StaminaGoesToTheFriendTheAnswerNames) {
     EXPECT_TRUE(inRow("Chen", "stlBtn").isTouchable());
     EXPECT_FALSE(inRow("Du", "stlBtn").isTouchable());
     EXPECT_THAT(names(), testing::ElementsAre("Chen", "Du", "Fan"));
+}
+
+class Rankings : public PlayerLists {
+protected:
+    template <class Reply, class Row>
+    static Reply* ranking(const std::function<void(Row&, int)>& value) {
+        auto list = makeRef<ListPageBean<RankingBean>>();
+        RefVector<RankingBean> rows;
+        for (const auto& [rank, name] : {std::pair(1, "Ao"), {2, "Bai"}}) {
+            auto row = makeRef<Row>();
+            row->setRanking(rank);
+            row->setUserId(100 + rank);
+            row->setName(name);
+            value(*row, rank);
+            rows.push_back(row);
+        }
+        list->setTotalNum(2);
+        list->setListDataArr(rows);
+        auto* reply = Reply::create();
+        reply->setListPage(list);
+        return reply;
+    }
+    /// The screen with its first tab answered. It asks as it enters, so it enters once more to take this
+    /// answer.
+    static void open() {
+        director().replaceScene(PhbScene::scene());
+        run(0.3f);
+        Node& screen = *scene().getChildren().front();
+        screen.onExit();
+        screen.onEnter();
+        deliver(Msg::Rankings,
+                ranking<PHLevReceiveInfo, LvPHBean>([](auto& row, int rank) { row.setZhanli(1000 * rank); }));
+    }
+    static std::vector<std::string> values() {
+        std::vector<Widget*> labels;
+        collect(scene(), "lastLb", labels);
+        std::vector<std::string> shown;
+        for (const Widget* label : labels) shown.push_back(label->getText());
+        return shown;
+    }
+};
+
+TEST_F(Rankings, EachTabShowsItsOwnValueUnderItsOwnTitleAndARefusalLeavesItToAskAgain) {
+    open();
+    EXPECT_THAT(names(), testing::ElementsAre("Ao", "Bai"));
+    EXPECT_THAT(values(), testing::ElementsAre("1000", "2000"));
+    EXPECT_EQ(widgetIn<ImageView>(scene(), "titlePanel/Iv_06").getImage(), "paihangbang/phb_zl.png");
+
+    const support::SentRequests sent;
+    press("dsBtn");
+    deliver(Msg::Rankings, nullptr);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    EXPECT_THAT(names(), testing::ElementsAre("Ao", "Bai")) << "the level tab stays";
+    press("dsBtn");
+    EXPECT_EQ(sent.actions(), std::vector(2, static_cast<int>(Msg::Rankings))) << "a refused tab asks again";
+
+    struct Case {
+        const char* button;
+        std::function<Ref*()> reply;
+        std::vector<std::string> shown;
+        const char* title;
+    };
+    for (const auto& [button, reply, shown, title] :
+         {Case{"dsBtn",
+               [] {
+                   return ranking<PHDsReceiveInfo, DsPHBean>([](auto& row, int rank) {
+                       row.setVictoryCount(10 * rank);
+                       row.setPkTotalCount(99);
+                   });
+               },
+               {"10", "20"},
+               "paihangbang/phb_sl.png"},
+          {"swBtn",
+           [] {
+               return ranking<PHSwReceiveInfo, SwPHBean>([](auto& row, int rank) { row.setSwz(7 * rank); });
+           },
+           {"7", "14"},
+           "paihangbang/phb_swz.png"},
+          {"zlBtn",
+           [] {
+               return ranking<PHZlReceiveInfo, ZlPhBean>(
+                   [](auto& row, int rank) { row.setZhanli(5 * rank); });
+           },
+           {"5", "10"},
+           "paihangbang/phb_zl.png"}}) {
+        if (std::string_view(button) != "dsBtn") press(button);
+        deliver(Msg::Rankings, reply());
+        EXPECT_EQ(values(), shown) << button;
+        EXPECT_EQ(widgetIn<ImageView>(scene(), "titlePanel/Iv_06").getImage(), title) << button;
+    }
 }
 
 class MailBox : public support::GameStage {
