@@ -33,14 +33,15 @@ protected:
         director().touchEnded(place);
     }
 
-    /// The names in the rows on show.
-    static std::vector<std::string> names() {
+    /// The texts of the labels of a name in the rows on show.
+    static std::vector<std::string> textsOf(std::string_view label) {
         std::vector<Widget*> labels;
-        collect(scene(), "nameLb", labels);
+        collect(scene(), label, labels);
         std::vector<std::string> shown;
-        for (const Widget* label : labels) shown.push_back(label->getText());
+        for (const Widget* each : labels) shown.push_back(each->getText());
         return shown;
     }
+    static std::vector<std::string> names() { return textsOf("nameLb"); }
     /// A widget in the row of the player of this name.
     static Widget& inRow(const std::string& name, std::string_view button) {
         std::vector<Widget*> labels;
@@ -164,13 +165,7 @@ protected:
         deliver(Msg::Rankings,
                 ranking<PHLevReceiveInfo, LvPHBean>([](auto& row, int rank) { row.setZhanli(1000 * rank); }));
     }
-    static std::vector<std::string> values() {
-        std::vector<Widget*> labels;
-        collect(scene(), "lastLb", labels);
-        std::vector<std::string> shown;
-        for (const Widget* label : labels) shown.push_back(label->getText());
-        return shown;
-    }
+    static std::vector<std::string> values() { return textsOf("lastLb"); }
 };
 
 TEST_F(Rankings, EachTabShowsItsOwnValueUnderItsOwnTitleAndARefusalLeavesItToAskAgain) {
