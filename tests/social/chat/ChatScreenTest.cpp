@@ -101,4 +101,20 @@ TEST_F(ChatScreen, APrivatePushFromSomebodyNewBecomesThePartnerOnAnyChannel) {
     EXPECT_EQ(say("well met"), std::vector<int>{static_cast<int>(Msg::PrivateChat)});
 }
 
+TEST_F(ChatScreen, AFaceIsAddedToATextOfFortySixBytesAndNotToOneOfFortySeven) {
+    struct Case {
+        size_t typed;
+        bool isAdded;
+    };
+    for (const auto& [typed, isAdded] : {Case{45, true}, {46, true}, {47, false}}) {
+        open();
+        auto& box = widgetIn<EditBox>(scene(), "publicBox");
+        const std::string text(typed, 'a');
+        box.setText(text);
+        tapOn("biaoqing_btn");
+        tapOn("PanelRow_0/face_3");
+        EXPECT_EQ(box.getText(), isAdded ? text + "|03|" : text) << typed << " bytes";
+    }
+}
+
 }  // namespace
