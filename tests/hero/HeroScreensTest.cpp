@@ -3,6 +3,7 @@
 #include "data/HeroCosts.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollPanel.h"
+#include "engine/ui/TableView.h"
 #include "guide/GuideUI.h"
 #include "hero/HeroViews.h"
 #include "hero/RenWuScene.h"
@@ -825,6 +826,51 @@ TEST_F(HeroScreens, AFusedItemNamesItsQualityAndItsGlowTurnsOnceInTwoSeconds) {
     for (const auto& [seconds, turned] : {std::pair(0.5f, 90.f), {0.5f, 180.f}, {1.f, 360.f}}) {
         run(seconds);
         EXPECT_NEAR(glow.getRotation() - start, turned, 3) << "a turn of a frame either way";
+    }
+}
+
+TEST_F(HeroScreens, TheBagsArrowsMoveACellAndWaitHalfASecondLeftAndSixTenthsRight) {
+    for (int i = 0; i < 10; ++i) give(kIronSword);
+    struct Press {
+        const char* arrow;
+        float wait;
+    };
+    struct Case {
+        std::vector<Press> presses;
+        int at;
+    };
+    for (const auto& [presses, at] : {Case{{{"jiantou_right", 0.55f}, {"jiantou_right", 0.6f}}, -82},
+                                      {{{"jiantou_right", 0.65f}, {"jiantou_right", 0.6f}}, -164},
+                                      {{{"jiantou_right", 0.7f},
+                                        {"jiantou_right", 0.7f},
+                                        {"jiantou_left", 0.45f},
+                                        {"jiantou_left", 0.6f}},
+                                       -82},
+                                      {{{"jiantou_right", 0.7f},
+                                        {"jiantou_right", 0.7f},
+                                        {"jiantou_left", 0.55f},
+                                        {"jiantou_left", 0.6f}},
+                                       0}}) {
+        show(QiangHua::scene(QiangHua::From::Hub, QiangHua::Tab::Hero, 0, QiangHua::kNoItem));
+        tapOn("beibao_btn");
+        const TableView* bag = nullptr;
+        const std::function<void(Node&)> find = [&](Node& node) {
+            for (const auto& child : node.getChildren()) {
+                if (const auto* table = dynamic_cast<const TableView*>(child.get());
+                    table && table->getDirection() == ScrollDirection::Horizontal)
+                    bag = table;
+                find(*child);
+            }
+        };
+        find(scene());
+        ASSERT_TRUE(bag);
+        std::string done;
+        for (const auto& [arrow, wait] : presses) {
+            press(arrow);
+            run(wait);
+            done += formatText(" %s then %.2f s", arrow, wait);
+        }
+        EXPECT_EQ(std::lround(bag->getContentOffset().x), at) << done;
     }
 }
 
