@@ -27,6 +27,8 @@ namespace {
 constexpr float kShortWait = 10;
 constexpr float kLongWait = 600;
 constexpr int kDragFrames = 20;
+/// How long `sent not` and `sent none` watch for a request that a screen sends a little after a tap.
+constexpr float kSettling = 1;
 const std::string kDone;
 
 std::string unless(bool holds, std::string reason) {
@@ -230,11 +232,11 @@ void open(Driver& driver, Step& step) {
 }
 
 /// `sent ID` waits until a request of that action has gone since `sent forget`; `sent not ID` fails if one
-/// has, and `sent none` if any has.
+/// has, and `sent none` if any has, within `kSettling`.
 void sent(Driver& driver, Step& step) {
     if (step.rest == "forget") return driver.forgetSent();
     if (step.rest == "none") {
-        driver.frame();
+        driver.wait(kSettling);
         if (!driver.sent().empty())
             throw Failure(fmt::format("request {} has been sent", driver.sent().front()));
         return;
@@ -247,7 +249,7 @@ void sent(Driver& driver, Step& step) {
         return std::find(sent.begin(), sent.end(), action) != sent.end();
     };
     if (refuted) {
-        driver.frame();
+        driver.wait(kSettling);
         if (hasGone()) throw Failure(fmt::format("request {} has been sent", action));
         return;
     }
