@@ -1,6 +1,7 @@
 #include "tools/autoplay/Steps.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -188,18 +189,68 @@ void expect(Driver& driver, Step& step) {
     });
 }
 
+/// "A|B|C" as its parts.
+std::vector<std::string> alternatives(std::string word) {
+    std::vector<std::string> parts;
+    while (!word.empty()) {
+        const size_t bar = word.find('|');
+        parts.push_back(word.substr(0, bar));
+        word = bar == std::string::npos ? "" : word.substr(bar + 1);
+    }
+    return parts;
+}
+
+std::map<std::string, std::string>& remembered() {
+    static std::map<std::string, std::string> texts;
+    return texts;
+}
+
+/// Keeps what a widget shows, or the first of `A|B|...` on show, for a later step to name as `$KEY`.
+void remember(Driver& driver, Step& step) {
+    const std::vector<std::string> paths = alternatives(step.takeWord());
+    const std::string key = step.takeWord();
+    if (key.empty() || !step.rest.empty()) throw Failure("remember takes a widget and a key");
+    std::string text;
+    driver.until(kShortWait, [&] {
+        for (const std::string& path : paths) {
+            const auto found = findShown(path);
+            if (!found.empty()) {
+                text = valueOf(*found.front());
+                return kDone;
+            }
+        }
+        return fmt::format("{} is not on show", fmt::join(paths, " nor "));
+    });
+    fmt::print("{}={}\n", key, text);
+    remembered()[key] = text;
+}
+
+/// Puts the text remembered as KEY where a step says `$KEY`.
+std::string withRemembered(const std::string& text) {
+    std::string result;
+    for (size_t at = 0; at < text.size();) {
+        const size_t dollar = text.find('$', at);
+        result += text.substr(at, dollar - at);
+        if (dollar == std::string::npos) break;
+        size_t end = dollar + 1;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        const auto found = remembered().find(text.substr(dollar + 1, end - dollar - 1));
+        if (found == remembered().end())
+            throw Failure("nothing is remembered as " + text.substr(dollar, end - dollar));
+        result += found->second;
+        at = end;
+    }
+    return result;
+}
+
 /// Taps a point, or the first of the widgets `A|B|...` that is there, whenever it can, until a condition
 /// holds.
 void tapUntil(Driver& driver, Step& step) {
     constexpr float kPause = 0.25f;
     const std::optional<Vec2> point =
         startsWithDigit(step.rest) ? std::optional(takePoint(step)) : std::nullopt;
-    std::vector<std::string> paths;
-    for (std::string word = point ? "" : step.takeWord(); !word.empty();) {
-        const size_t bar = word.find('|');
-        paths.push_back(word.substr(0, bar));
-        word = bar == std::string::npos ? "" : word.substr(bar + 1);
-    }
+    const std::vector<std::string> paths = point ? std::vector<std::string>{} : alternatives(step.takeWord());
     const auto whyNot = takeCondition(step);
     driver.until(kLongWait, [&] {
         if (whyNot().empty()) return kDone;
@@ -352,6 +403,7 @@ void perform(Driver& driver, Step step) {
         {"drag", drag},
         {"key", key},
         {"expect", expect},
+        {"remember", remember},
         {"open", open},
         {"audit", audit},
         {"server", server},
@@ -370,6 +422,7 @@ void perform(Driver& driver, Step step) {
     };
     const auto verb = verbs.find(step.verb);
     if (verb == verbs.end()) throw Failure("no such step");
+    step.rest = withRemembered(step.rest);
     verb->second(driver, step);
     std::fflush(stdout);
 }
