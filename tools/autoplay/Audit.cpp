@@ -65,6 +65,14 @@ Facts clientFacts() {
 
 }  // namespace
 
+std::optional<std::string> accountFact(const std::string& account, const std::string& name) {
+    rapidjson::Document json;
+    if (json.Parse(account.c_str()).HasParseError() || !json.IsObject() || !json.HasMember(name.c_str()) ||
+        !json[name.c_str()].IsString())
+        return std::nullopt;
+    return json[name.c_str()].GetString();
+}
+
 std::string differencesFromAccount(const std::string& account) {
     rapidjson::Document json;
     if (json.Parse(account.c_str()).HasParseError() || !json.IsObject())

@@ -46,6 +46,17 @@ Vec2 takePoint(Step& step) {
     return {x, step.takeNumber()};
 }
 
+/// "A|B|C" as its parts.
+std::vector<std::string> alternatives(std::string word) {
+    std::vector<std::string> parts;
+    while (!word.empty()) {
+        const size_t bar = word.find('|');
+        parts.push_back(word.substr(0, bar));
+        word = bar == std::string::npos ? "" : word.substr(bar + 1);
+    }
+    return parts;
+}
+
 /// Whether the touch that has just begun went to the node, to a part of it or to what carries it.
 bool hasReached(const Node& target) {
     const auto* widget = dynamic_cast<const Widget*>(&target);
@@ -60,20 +71,24 @@ bool hasReached(const Node& target) {
     return false;
 }
 
-/// Puts the finger down on a widget as soon as a player could, and gives the point.
-Vec2 press(Driver& driver, const std::string& path) {
+/// Puts the finger down on a widget, or on the first of `A|B|...` that takes the touch, as soon as a player
+/// could, and gives the point.
+Vec2 press(Driver& driver, const std::string& names) {
+    const std::vector<std::string> paths = alternatives(names);
     Vec2 point;
     driver.until(kShortWait, [&] {
-        const std::vector<Node*> found = findShown(path);
-        for (Node* node : found) {
-            point = node->getWorldBox().center();
-            if (isArriving(*node) || !Rect({}, kScreenSize).contains(point)) continue;
-            Director::instance().touchBegan(point);
-            if (hasReached(*node)) return kDone;
-            TouchDispatcher::instance().cancel();
+        bool isShown = false;
+        for (const std::string& path : paths) {
+            for (Node* node : findShown(path)) {
+                isShown = true;
+                point = node->getWorldBox().center();
+                if (isArriving(*node) || !Rect({}, kScreenSize).contains(point)) continue;
+                Director::instance().touchBegan(point);
+                if (hasReached(*node)) return kDone;
+                TouchDispatcher::instance().cancel();
+            }
         }
-        return fmt::format("{} {}", path,
-                           found.empty() ? "is not on show" : "is covered or takes no touches");
+        return fmt::format("{} {}", names, isShown ? "is covered or takes no touches" : "is not on show");
     });
     return point;
 }
@@ -189,38 +204,42 @@ void expect(Driver& driver, Step& step) {
     });
 }
 
-/// "A|B|C" as its parts.
-std::vector<std::string> alternatives(std::string word) {
-    std::vector<std::string> parts;
-    while (!word.empty()) {
-        const size_t bar = word.find('|');
-        parts.push_back(word.substr(0, bar));
-        word = bar == std::string::npos ? "" : word.substr(bar + 1);
-    }
-    return parts;
-}
-
 std::map<std::string, std::string>& remembered() {
     static std::map<std::string, std::string> texts;
     return texts;
 }
 
-/// Keeps what a widget shows, or the first of `A|B|...` on show, for a later step to name as `$KEY`.
-void remember(Driver& driver, Step& step) {
-    const std::vector<std::string> paths = alternatives(step.takeWord());
-    const std::string key = step.takeWord();
-    if (key.empty() || !step.rest.empty()) throw Failure("remember takes a widget and a key");
+/// What the first of the widgets `A|B|...` on show shows, once one is.
+std::string shownText(Driver& driver, const std::string& names) {
+    const std::vector<std::string> paths = alternatives(names);
     std::string text;
     driver.until(kShortWait, [&] {
         for (const std::string& path : paths) {
             const auto found = findShown(path);
-            if (!found.empty()) {
-                text = valueOf(*found.front());
-                return kDone;
-            }
+            if (found.empty()) continue;
+            text = valueOf(*found.front());
+            return kDone;
         }
         return fmt::format("{} is not on show", fmt::join(paths, " nor "));
     });
+    return text;
+}
+
+std::string factOfAccount(Driver& driver, const std::string& name) {
+    const auto fact = accountFact(driver.control("account"), name);
+    if (!fact) throw Failure("the server's account has no " + name);
+    return *fact;
+}
+
+/// Keeps what a widget shows, or with `account NAME` that fact of the server's account, for a later step to
+/// name as `$KEY`.
+void remember(Driver& driver, Step& step) {
+    const std::string first = step.takeWord();
+    const bool isFact = first == "account";
+    const std::string what = isFact ? step.takeWord() : first;
+    const std::string key = step.takeWord();
+    if (what.empty() || key.empty() || !step.rest.empty()) throw Failure("remember takes a widget and a key");
+    const std::string text = isFact ? factOfAccount(driver, what) : shownText(driver, what);
     fmt::print("{}={}\n", key, text);
     remembered()[key] = text;
 }
