@@ -384,9 +384,13 @@ void shot(Driver&, Step& step) {
 struct Footprint {
     int objects = Ref::liveCount();
     int textures = Texture::liveCount();
+    /// What the allocator has handed out and not had back: it does not hang on which thread freed what when.
+    long heapKilobytes = 0;
     long residentKilobytes = 0;
 
     Footprint() {
+        const struct mallinfo2 heap = ::mallinfo2();
+        heapKilobytes = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
         // What the allocator keeps free for later is not the game's; hand it back first.
         ::malloc_trim(0);
         long pages = 0;
@@ -399,16 +403,17 @@ void stats(Driver& driver, Step& step) {
     static Footprint marked;
     driver.draw();
     const Footprint now;
-    fmt::print("objects={} textures={} draw_calls={} rss_kb={}\n", now.objects, now.textures,
-               Renderer::instance().getDrawCalls(), now.residentKilobytes);
+    fmt::print("objects={} textures={} draw_calls={} heap_kb={} rss_kb={}\n", now.objects, now.textures,
+               Renderer::instance().getDrawCalls(), now.heapKilobytes, now.residentKilobytes);
     if (step.rest == "mark") marked = now;
     if (step.rest != "same") return;
     if (now.objects != marked.objects || now.textures != marked.textures)
         throw Failure("something has been kept");
-#ifndef __SANITIZE_ADDRESS__  // The sanitizer holds on to freed memory.
+#ifndef __SANITIZE_ADDRESS__  // The sanitizer has an allocator of its own.
+    // Not the resident size: how much of what was freed the allocator can give back to the system hangs on
+    // the order in which the threads ran, and so on the machine's load.
     constexpr double kAllowedGrowth = 1.05;
-    if (now.residentKilobytes > marked.residentKilobytes * kAllowedGrowth)
-        throw Failure("the process has grown");
+    if (now.heapKilobytes > marked.heapKilobytes * kAllowedGrowth) throw Failure("the process has grown");
 #endif
 }
 
