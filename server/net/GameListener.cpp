@@ -44,12 +44,13 @@ public:
     void start() {
         asio::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
+        peerPort_ = socket_.remote_endpoint(ignored).port();
         sessionId_ = dispatcher().open(shared_from_this());
         readHeader();
     }
 
     void send(const std::string& bytes) override {
-        if (backlog_.empty() || backlog_.back().pauses) backlog_.push_back({});
+        if (backlog_.empty() || backlog_.back().pause.count() > 0) backlog_.push_back({});
         backlog_.back().bytes += bytes;
         keepUp(bytes.size());
     }
@@ -57,10 +58,17 @@ public:
     void sendInPieces(std::vector<std::string> pieces) override {
         for (std::string& piece : pieces) {
             const size_t size = piece.size();
-            backlog_.push_back({std::move(piece), true});
+            backlog_.push_back({std::move(piece), kPause});
             keepUp(size);
         }
     }
+
+    void pause(std::chrono::milliseconds length) override {
+        backlog_.push_back({{}, length});
+        keepUp(0);
+    }
+
+    int peerPort() const override { return peerPort_; }
 
     // The pending read then fails, which tells the dispatcher.
     void close() override {
@@ -94,10 +102,10 @@ private:
         });
     }
 
-    /// A write, and whether a pause follows it.
+    /// A write, and the pause that follows it.
     struct Piece {
         std::string bytes;
-        bool pauses = false;
+        std::chrono::milliseconds pause{};
     };
 
     void keepUp(size_t added) {
@@ -114,8 +122,8 @@ private:
         backlogSize_ -= writing_.bytes.size();
         asio::async_write(
             socket_, asio::buffer(writing_.bytes), then([this] {
-                if (!writing_.pauses) return writeBacklog();
-                pause_.expires_after(kPause);
+                if (writing_.pause.count() == 0) return writeBacklog();
+                pause_.expires_after(writing_.pause);
                 pause_.async_wait([self = shared_from_this()](asio::error_code) { self->writeBacklog(); });
             }));
     }
@@ -124,6 +132,7 @@ private:
     asio::steady_timer pause_;
     std::shared_ptr<size_t> count_;
     int sessionId_ = 0;
+    int peerPort_ = 0;
     std::string incoming_;
     Piece writing_;
     std::deque<Piece> backlog_;
