@@ -198,7 +198,10 @@ protected:
     void onFightHeroChange(FightHero*) override {
         if (pausesAtRandom && below(10) == 0) field->pauseBattle();
     }
-    void onRoundStart(int, int) override { ++roundsBegun; }
+    void onRoundStart(int index, int last) override {
+        ++roundsBegun;
+        startedRounds.emplace_back(index, last);
+    }
     void onRoundEnd(int, int) override {}
     void onFightEnd() override { ++fightEnds; }
     void onRoundEnd(FightInfo* round) override {
@@ -214,6 +217,7 @@ protected:
     RefPtr<Battlefield> field;
     RefVector<FightInfo> ended;
     int roundsBegun = 0;
+    std::vector<std::pair<int, int>> startedRounds;
     int fightEnds = 0;
     bool dark = false;
     bool pausesAtRandom = false;
@@ -415,6 +419,37 @@ TEST_F(Battle, AHealNeverOvertakesABlowOfTheRoundBefore) {
     field->resumeBattle();
     run(1);
     EXPECT_EQ(hero(21).getBlood(), 960);
+}
+
+TEST_F(Battle, AReplayWaitsHalfASecondOnlyAfterARoundThatShowedSomething) {
+    Scheduler::instance().setTimeScale(1);
+    stageSoldiers({11, 21});
+    const auto idle = [] {
+        auto* round = FightInfo::create();
+        round->setAttackHeroKey(21);
+        return round;
+    };
+    // An artifact's blow without the artifact's node ends the moment it starts.
+    const RefVector<FightInfo> rounds{idle(), blow(kTower), idle(), blow(kTower)};
+    FighterTable fighters;
+    for (const int key : {11, 21}) fighters.set(key, &hero(key));
+    stage(BattlefieldAuto::create(this, fighters, rounds))->startBattle();
+    std::vector<float> starts{0};
+    float ended = -1;
+    for (float time = kFrame; time < 3 && ended < 0; time += kFrame) {
+        run(kFrame);
+        if (static_cast<size_t>(roundsBegun) > starts.size()) starts.push_back(time);
+        if (fightEnds > 0) ended = time;
+    }
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_THAT(startedRounds,
+                ElementsAre(std::pair(0, 3), std::pair(1, 3), std::pair(2, 3), std::pair(3, 3)));
+    const float tolerance = 1.5f * kFrame;
+    EXPECT_NEAR(starts[1] - starts[0], 0, tolerance) << "a round with nothing to show is passed at once";
+    EXPECT_NEAR(starts[2] - starts[1], 0.5f, tolerance);
+    EXPECT_NEAR(starts[3] - starts[2], 0, tolerance);
+    EXPECT_NEAR(ended - starts[3], 0.5f, tolerance);
+    EXPECT_TRUE(field->isFinish());
 }
 
 TEST_F(Battle, AnEmptyReportEndsAfterHalfASecond) {
