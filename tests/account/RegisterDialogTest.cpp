@@ -4,10 +4,13 @@
 #include "data/ConfigUtils.h"
 #include "engine/ui/TextField.h"
 #include "kit/Screen.h"
+#include "tests/support/LocalHttp.h"
 #include "tests/support/Stage.h"
 
 namespace tarno {
 namespace {
+
+using namespace std::string_literals;
 
 class Registration : public support::Stage {
 protected:
@@ -54,6 +57,90 @@ TEST_F(Registration, TheFirstRuleThatTheFormBreaksIsToldAndNothingIsSent) {
         } else {
             // With no account service at hand, the request that went fails.
             EXPECT_THAT(toastsShown(), testing::ElementsAre(textOf(Text::NetworkError)));
+        }
+        scene().removeAllChildren();
+    }
+}
+
+/// The dialog before an account service that answers as it is told.
+class RegistrationReplies : public Registration {
+protected:
+    RegistrationReplies() {
+        service_.routes.Post("/register", [this](const httplib::Request&, httplib::Response& response) {
+            const std::lock_guard lock(mutex_);
+            ++calls_;
+            response.status = status_;
+            response.set_content(body_, "application/json");
+        });
+        ConfigUtils::getUrlConfig(UrlId::Register)->setIp(service_.start() + "/register");
+    }
+    ~RegistrationReplies() override { service_.stop(); }
+
+    void answerWith(int status, std::string body) {
+        const std::lock_guard lock(mutex_);
+        status_ = status;
+        body_ = std::move(body);
+    }
+    int calls() {
+        const std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    /// Fills a sound form and sends it, and waits for the answer to be shown or to close the dialog.
+    void submit(RegisterDialog& dialog) {
+        fill("newAccountBox", "pilgrim");
+        fill("newPasswordBox", "peaches");
+        fill("confirmationBox", "peaches");
+        const int before = calls();
+        tapOn("registerButton");
+        ASSERT_TRUE(support::pumpUntil([&] { return calls() > before && !dialog.isLoading(); }));
+        run(0.2f);
+    }
+
+    support::LocalHttpServer service_;
+    std::mutex mutex_;
+    int calls_ = 0;
+    int status_ = 200;
+    std::string body_;
+};
+
+TEST_F(RegistrationReplies, OnlyStatusOneTakesTheAccountAndEveryOtherAnswerIsToldAndCanBeTriedAgain) {
+    const std::string network = textOf(Text::NetworkError);
+    const struct {
+        int status;
+        std::string body;
+        std::vector<std::string> toasts;
+        bool taken;
+    } answers[] = {
+        {200, R"({"status":1,"message":"ok"})", {}, true},
+        // An answer that lacks a field is not the service's, whatever its status.
+        {200, R"({"status":1})", {network}, false},
+        {200, R"({"status":12,"message":"That name is taken"})", {"That name is taken"}, false},
+        {200, R"({"status":0,"message":"Try later"})", {"Try later"}, false},
+        {200, R"({"status":2})", {network}, false},
+        {200, R"({"status":-1,"message":""})", {network}, false},
+        {200, R"({"message":"No status"})", {network}, false},
+        {200, "<html>busy</html>", {"Invalid value."}, false},
+        {500, "", {network}, false},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.body);
+        answerWith(answer.status, answer.body);
+        std::optional<Credentials> taken;
+        const RefPtr<RegisterDialog> dialog = scene().add(RegisterDialog::create());
+        dialog->setOkCallback([&](const Credentials& credentials) { taken = credentials; });
+        run(0.5f);
+        submit(*dialog);
+        EXPECT_EQ(toastsShown(), answer.toasts);
+        EXPECT_EQ(dialog->getParent() != nullptr, !answer.taken) << "the dialog stays only on a refusal";
+        EXPECT_EQ(taken.has_value(), answer.taken);
+        if (taken) {
+            EXPECT_EQ(std::pair(taken->account, taken->password), std::pair("pilgrim"s, "peaches"s));
+        }
+        if (!answer.taken) {
+            EXPECT_EQ(shownText("newAccountBox"), "pilgrim") << "the form is kept";
+            answerWith(200, R"({"status":1,"message":"ok"})");
+            submit(*dialog);
+            EXPECT_TRUE(taken) << "a refused form can be sent again";
         }
         scene().removeAllChildren();
     }
