@@ -421,6 +421,29 @@ TEST_F(Battle, AHealNeverOvertakesABlowOfTheRoundBefore) {
     EXPECT_EQ(hero(21).getBlood(), 960);
 }
 
+TEST_F(Battle, EachFighterStandsOnItsStationsPointAndRowsLowerDownAreDrawnInFront) {
+    const struct {
+        int station;
+        Vec2 left, right;
+        int heroZ, effectZ;
+    } stations[] = {
+        {1, {295, 219}, {665, 219}, 6, 8},   {2, {349, 306}, {611, 306}, 2, 4},
+        {3, {239, 133}, {721, 133}, 10, 12}, {4, {170, 219}, {790, 219}, 5, 8},
+        {5, {206, 306}, {754, 306}, 1, 4},   {6, {105, 133}, {855, 133}, 9, 12},
+    };
+    stageSoldiers({11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26});
+    for (const auto& each : stations) {
+        for (const int team : {Team::Player, Team::Enemy}) {
+            const FightHero& fighter = hero(fighterKey(team, each.station));
+            SCOPED_TRACE(fighter.getHeroKey());
+            EXPECT_EQ(fighter.getPosition(), team == Team::Player ? each.left : each.right);
+            EXPECT_EQ(fighter.getHome(), fighter.getPosition());
+            EXPECT_EQ(std::pair(fighter.getFightHeroNode()->getZOrder(), fighter.getSkillZIndex()),
+                      std::pair(each.heroZ, each.effectZ));
+        }
+    }
+}
+
 TEST_F(Battle, AReplayWaitsHalfASecondOnlyAfterARoundThatShowedSomething) {
     Scheduler::instance().setTimeScale(1);
     stageSoldiers({11, 21});

@@ -124,6 +124,19 @@ TEST_F(FightScreens, TheStartOfAFightTurnsTheScreenBlackAtOneSixthPastOneSecondA
     EXPECT_TRUE(scene().getChildren().empty());
 }
 
+TEST_F(FightScreens, TheStartOfAFightDarkensInFiveStepsAThirtiethOfASecondApart) {
+    QemActionStartFight* start = scene().add(QemActionStartFight::create());
+    // Halfway between one step and the next: a thirtieth of a second apart from 1.0333 s on.
+    const std::pair<float, int> opacities[] = {{1.0167f, 0},   {1.05f, 50},  {1.0833f, 100},
+                                               {1.1167f, 150}, {1.15f, 200}, {1.1833f, 255}};
+    float time = 0;
+    for (const auto& [at, opacity] : opacities) {
+        run(at - time, 1.f / 240);
+        time = at;
+        EXPECT_EQ(int{start->getFill().a}, opacity) << "at " << at << " s";
+    }
+}
+
 TEST_F(FightScreens, ThePrologueRunsAtTheFirstSpeedWhateverTheStoredOne) {
     UserInfoCache::getInstance()->saveSpeed(3);
     const RefPtr<FightReceiveInfo> report = Reports::playBattle(*shortBattle()).report;
