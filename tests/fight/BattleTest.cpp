@@ -444,6 +444,31 @@ TEST_F(Battle, EachFighterStandsOnItsStationsPointAndRowsLowerDownAreDrawnInFron
     }
 }
 
+TEST_F(Battle, ABleedingShakesForASixthOfASecondItsNumberLastsHalfOneAndTheFallenGoAfterOneAndAHalf) {
+    Scheduler::instance().setTimeScale(1);
+    stageSoldiers({11, 21});
+    FightInfo* bleeding = FightInfo::create();
+    bleeding->setAttackHeroKey(21);
+    bleeding->setBloodOffset(-80);
+    hero(21).sendFight(bleeding);
+    EXPECT_EQ(hero(21).getBlood(), 920);
+    EXPECT_EQ(field->getChildren().size(), 3u) << "the two fighters and the number";
+    run(0.15f);
+    EXPECT_TRUE(ended.empty()) << "while it shakes";
+    run(0.04f);
+    EXPECT_EQ(ended.size(), 1u);
+    run(0.26f);
+    EXPECT_EQ(field->getChildren().size(), 3u);
+    run(0.1f);
+    EXPECT_EQ(field->getChildren().size(), 2u) << "the number has gone";
+
+    hero(11).bloodChange(-1000);
+    run(1.4f);
+    EXPECT_EQ(hero(11).getFightHeroNode()->getParent(), field.get());
+    run(0.07f);
+    EXPECT_EQ(hero(11).getFightHeroNode()->getParent(), nullptr);
+}
+
 TEST_F(Battle, AReplayWaitsHalfASecondOnlyAfterARoundThatShowedSomething) {
     Scheduler::instance().setTimeScale(1);
     stageSoldiers({11, 21});
