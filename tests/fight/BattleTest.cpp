@@ -13,6 +13,7 @@
 #include "fight/BattlefieldAuto.h"
 #include "fight/BattlefieldHand.h"
 #include "fight/FightScene.h"
+#include "fight/FighterWidgets.h"
 #include "fight/rules/PKUtils.h"
 #include "fight/rules/Reports.h"
 #include "res/FeatureRes.h"
@@ -467,6 +468,37 @@ TEST_F(Battle, ABleedingShakesForASixthOfASecondItsNumberLastsHalfOneAndTheFalle
     EXPECT_EQ(hero(11).getFightHeroNode()->getParent(), field.get());
     run(0.07f);
     EXPECT_EQ(hero(11).getFightHeroNode()->getParent(), nullptr);
+}
+
+TEST_F(Battle, AHealthBarShowsTheWholePercentLeftAndItsBackBarFollowsInAFifthOfASecond) {
+    Scheduler::instance().setTimeScale(1);
+    stageSoldiers({11, 21});
+    // The back bar, and then the front one.
+    std::vector<ProgressTimer*> bars;
+    for (const auto& child : hero(11).getFightHeroNode()->getChildren()) {
+        if (!dynamic_cast<FightBlood*>(child.get())) continue;
+        for (const auto& part : child->getChildren()) {
+            if (auto* bar = dynamic_cast<ProgressTimer*>(part.get())) bars.push_back(bar);
+        }
+    }
+    ASSERT_EQ(bars.size(), 2u);
+    const auto [back, front] = std::pair(bars[0], bars[1]);
+    float before = 100;
+    for (const auto& [health, percent] :
+         std::vector<std::pair<int, float>>{{999, 99}, {990, 99}, {989, 98}, {10, 1}, {9, 0}, {1000, 100}}) {
+        SCOPED_TRACE(std::to_string(health) + " health");
+        hero(11).bloodChange(health - hero(11).getBlood());
+        EXPECT_EQ(front->getPercentage(), percent);
+        EXPECT_FLOAT_EQ(front->getPositionX(), -front->getSize().width * (100 - percent) / 100);
+        run(0.1f);
+        if (percent != before) {
+            EXPECT_GT(std::abs(back->getPercentage() - before), 0) << "on its way";
+            EXPECT_GT(std::abs(back->getPercentage() - percent), 0) << "on its way";
+        }
+        run(0.11f);
+        EXPECT_EQ(back->getPercentage(), percent);
+        before = percent;
+    }
 }
 
 TEST_F(Battle, AReplayWaitsHalfASecondOnlyAfterARoundThatShowedSomething) {
