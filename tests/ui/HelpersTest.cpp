@@ -5,6 +5,7 @@
 #include "ui/ListViews.h"
 #include "ui/StrokeLabel.h"
 #include "ui/UILabelUtils.h"
+#include "ui/UIUtils.h"
 #include "ui/jishiqi.h"
 
 namespace {
@@ -186,6 +187,23 @@ TEST_F(Lists, AnArrowBackGoesToTheStartOfAnItemShownByMoreThanATenth) {
         run(0.5f);
         EXPECT_NEAR(row->getOffset().x, to, 0.01) << "from " << from;
         scene().removeAllChildren();
+    }
+}
+
+TEST(Qualities, EachHasItsFrameAndItsNameColourAndAnyOtherNoFrameAndCyan) {
+    const std::string white = "common/common_white_kuang.png", blue = "common/common_blue_kuang.png";
+    const std::tuple<int, std::string, std::tuple<int, int, int>> qualities[] = {
+        {-1, "", {0, 255, 255}},     {0, white, {0, 255, 255}},
+        {1, white, {255, 255, 255}}, {2, "common/common_green_kuang.png", {0, 255, 0}},
+        {3, blue, {0, 255, 255}},    {4, "common/common_zhise_kuang.png", {245, 10, 138}},
+        {5, blue, {0, 255, 255}},    {6, "", {0, 255, 255}},
+        {9, "", {0, 255, 255}},      {10, "common/cheng_box.png", {255, 153, 0}},
+        {11, "", {0, 255, 255}},
+    };
+    for (const auto& [quality, frame, colour] : qualities) {
+        EXPECT_EQ(UIUtils::getIconKuangForQulity(quality), frame) << quality;
+        const Color name = UIUtils::getColorByQulity(quality);
+        EXPECT_EQ(std::tuple(int{name.r}, int{name.g}, int{name.b}), colour) << quality;
     }
 }
 
