@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "account/AccountScene.h"
 #include "account/RegisterDialog.h"
 #include "data/ConfigUtils.h"
 #include "engine/ui/TextField.h"
@@ -72,7 +73,12 @@ protected:
             response.status = status_;
             response.set_content(body_, "application/json");
         });
-        ConfigUtils::getUrlConfig(UrlId::Register)->setIp(service_.start() + "/register");
+        service_.routes.Post("/servers", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("[]", "application/json");
+        });
+        const std::string address = service_.start();
+        ConfigUtils::getUrlConfig(UrlId::Register)->setIp(address + "/register");
+        ConfigUtils::getUrlConfig(UrlId::ServerList)->setIp(address + "/servers");
     }
     ~RegistrationReplies() override { service_.stop(); }
 
@@ -143,6 +149,46 @@ TEST_F(RegistrationReplies, OnlyStatusOneTakesTheAccountAndEveryOtherAnswerIsTol
             EXPECT_TRUE(taken) << "a refused form can be sent again";
         }
         scene().removeAllChildren();
+    }
+}
+
+TEST_F(RegistrationReplies, TheOneTapAccountIsTakenOnlyOnStatusOneAndARefusalLeavesTheBoxesAsTheyWere) {
+    director().replaceScene(AccountScene::scene());
+    const auto offered = [] {
+        const Widget* button = findWidget(scene(), "oneKeyRegisterButton");
+        return button && button->isDrawn();
+    };
+    for (int frame = 0; frame < 600 && !offered(); ++frame) run(kFrame);
+    ASSERT_TRUE(offered());
+    // The first title screen shows the announcements over its buttons.
+    if (const Widget* board = findWidget(scene(), "okbutton"); board && board->isDrawn()) tapOn("okbutton");
+    auto& account = widgetIn<TextField>(scene(), "accountBox");
+    account.setText("sandy");
+    const struct {
+        std::string body;
+        std::vector<std::string> toasts;
+        bool taken;
+    } answers[] = {
+        {R"({"status":12,"message":"That name is taken"})", {"That name is taken"}, false},
+        {R"({"status":0,"message":""})", {textOf(Text::NetworkError)}, false},
+        {R"({"status":1})", {textOf(Text::NetworkError)}, false},
+        {R"({"status":1,"message":"ok"})", {textOf(Text::Registered)}, true},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.body);
+        run(2);  // the toasts before have gone
+        answerWith(200, answer.body);
+        const int before = calls();
+        tapOn("oneKeyRegisterButton");
+        auto& screen = dynamic_cast<AccountScene&>(*TopLayer::sCurrTopLayer);
+        ASSERT_TRUE(support::pumpUntil([&] { return calls() > before && !screen.isLoading(); }));
+        run(0.2f);
+        EXPECT_EQ(toastsShown(), answer.toasts);
+        if (answer.taken) {
+            EXPECT_THAT(account.getText(), testing::MatchesRegex("[a-z][0-9]+")) << "a letter and digits";
+        } else {
+            EXPECT_EQ(account.getText(), "sandy");
+        }
     }
 }
 
