@@ -532,6 +532,31 @@ TEST_F(Battle, AReplayWaitsHalfASecondOnlyAfterARoundThatShowedSomething) {
     EXPECT_TRUE(field->isFinish());
 }
 
+TEST_F(Battle, APausedReplayWaitsAfterItsRoundAndAResumeOnlyFromThePauseGoesOn) {
+    Scheduler::instance().setTimeScale(1);
+    stageSoldiers({11, 21});
+    const RefVector<FightInfo> rounds{blow(kTower), blow(kTower), blow(kTower)};
+    FighterTable fighters;
+    for (const int key : {11, 21}) fighters.set(key, &hero(key));
+    stage(BattlefieldAuto::create(this, fighters, rounds))->startBattle();
+    EXPECT_EQ(roundsBegun, 1);
+    field->resumeBattle();
+    run(0.2f);
+    EXPECT_EQ(roundsBegun, 1) << "a resume while it runs changes nothing";
+    field->pauseBattle();
+    run(3);
+    EXPECT_EQ(roundsBegun, 1) << "paused after its round had ended";
+    field->resumeBattle();
+    EXPECT_EQ(roundsBegun, 2) << "the next round at once";
+    run(0.6f);
+    EXPECT_EQ(roundsBegun, 3);
+    EXPECT_TRUE(field->isFinish());
+    field->pauseBattle();
+    field->resumeBattle();
+    run(1);
+    EXPECT_EQ(std::tuple(roundsBegun, fightEnds), std::tuple(3, 1)) << "an ended replay stays ended";
+}
+
 TEST_F(Battle, AnEmptyReportEndsAfterHalfASecond) {
     stage(BattlefieldAuto::create(this, *Reports::playBattle(*randomSetup(1), 0).report))->startBattle();
     Scheduler::instance().setTimeScale(1);
