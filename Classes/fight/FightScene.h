@@ -43,6 +43,9 @@ public:
     void onGuideStart(Guide* step) override;
     void onGuideFinish(Guide* step) override;
 
+    /// The mission and stars of a won campaign battle whose result is on show but not yet kept.
+    std::optional<std::pair<int, int>> starsOnShow() const;
+
     /// Casts the skill of the first living hero, whatever its rage.
     void clickHeroSkill();
     /// Fills a portrait that is laid out in widgets, where the scene's own are `LuQiNode`s.
@@ -104,6 +107,7 @@ private:
     bool rescueOffered_ = false;
     bool guideReplay_ = false;
     bool replayAfterDefeat_ = false;
+    bool starsKept_ = false;
 };
 
 }  // namespace tarno

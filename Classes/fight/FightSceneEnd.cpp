@@ -158,10 +158,16 @@ void FightScene::leaveForHub() {
     result_&& victory_ ? dialogCallback(true) : BattleScene::leaveForHub();
 }
 
+std::optional<std::pair<int, int>> FightScene::starsOnShow() const {
+    if (kind_ != FightKind::Campaign || !victory_ || !result_ || starsKept_) return std::nullopt;
+    return std::pair(number_, result_->getStarNum());
+}
+
 void FightScene::dialogCallback(bool toHub) {
     const MissionConfig& won = mission();
     const bool firstWin = isFirstWin();
     progress().setKaiQiGuanStar(number_, result_->getStarNum());
+    starsKept_ = true;
     if (toHub || (won.getMissionSkipFlag() && firstWin && won.getIsVictiorySkip()))
         return BattleScene::leaveForHub();
 

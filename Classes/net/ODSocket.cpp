@@ -80,8 +80,16 @@ int ODSocket::Recv(char* buffer, int length) {
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
         received += static_cast<int>(count);
+        received_ += static_cast<size_t>(count);
     }
     return received;
+}
+
+int ODSocket::localPort() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+    return ntohs(address.sin_port);
 }
 
 size_t ODSocket::Send(std::string_view bytes) {

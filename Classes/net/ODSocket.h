@@ -31,11 +31,21 @@ public:
     /// Ends the stream and wakes every thread that waits on it. Any thread may call it.
     void Close();
 
+    /// The port at this end, 0 when unconnected.
+    int localPort() const;
+    /// The bytes read so far, whole messages or not.
+    size_t bytesReceived() const { return received_; }
+    /// The bytes of the whole messages that have been handed on.
+    size_t bytesHandedOn() const { return handedOn_; }
+    void noteHandedOn(size_t bytes) { handedOn_ += bytes; }
+
 private:
     bool awaitConnection(int seconds);
 
     int descriptor_;
     std::atomic<bool> closed_{false};
+    std::atomic<size_t> received_{0};
+    std::atomic<size_t> handedOn_{0};
 };
 
 }  // namespace tarno

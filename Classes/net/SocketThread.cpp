@@ -96,6 +96,7 @@ bool ResPonseThread::receiveFrame() {
         return false;
     }
     push(receiveName_, makeRef<SmartMessageData>(header.action, std::move(body)));
+    socket_->noteHandedOn(FrameHeader::kSize + length);
     return true;
 }
 

@@ -110,13 +110,17 @@ void guangBo::initView() {
 void guangBo::show(Widget* line) {
     // It waits just beyond the strip's right end, and ends each pass just beyond the left one.
     const float way = line->getSize().width + strip_->getSize().width;
-    const Vec2 start{way / 2, 0};
-    const int ahead = static_cast<int>(queue_.size());
-    const int wait = kBroadcastSeconds * ahead - (pacing_ ? kBroadcastSeconds - pacing_->getMiao() : 0);
-    queue_.push_back(strip_->add(line, start));
-    Action* pass = act::sequence({act::moveBy(kPassSeconds, {-way, 0}), act::place(start)});
-    line->runAction(act::sequence({act::delay(wait), act::call([this] { startTime(); }),
-                                   act::repeat(pass, kPasses), act::call([this] { disAppear(); })}));
+    queue_.push_back(strip_->add(line, {way / 2, 0}));
+    if (queue_.size() == 1) play(*line);
+}
+
+// Each broadcast starts as the one before it ends, so that none waits by a whole-second count that depends
+// on when in a second it came.
+void guangBo::play(Node& line) {
+    startTime();
+    const float way = line.getPositionX() * 2;
+    Action* pass = act::sequence({act::moveBy(kPassSeconds, {-way, 0}), act::place(line.getPosition())});
+    line.runAction(act::sequence({act::repeat(pass, kPasses), act::call([this] { disAppear(); })}));
 }
 
 void guangBo::startTime() {
@@ -127,7 +131,8 @@ void guangBo::startTime() {
 void guangBo::disAppear() {
     queue_.front()->removeFromParent();
     queue_.pop_front();
-    if (queue_.empty()) removeFromParent();
+    if (queue_.empty()) return removeFromParent();
+    play(*queue_.front());
 }
 
 }  // namespace tarno

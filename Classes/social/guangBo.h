@@ -21,6 +21,7 @@ private:
     static Widget* initMyRich(int kind, const std::string& text);
     void initView() override;
     void show(Widget* line);
+    void play(Node& line);
     void startTime();
     void disAppear();
 

@@ -29,6 +29,7 @@ class ColorLayer : public Layer {
 public:
     explicit ColorLayer(Color fill, Size size = kScreenSize);
     void setFill(Color fill) { fill_ = fill; }
+    Color getFill() const { return fill_; }
 
 protected:
     void draw(Renderer& renderer, const Brush& brush) override;

@@ -1,6 +1,8 @@
 #include "server/account/AccountFile.h"
 
+#include <fmt/format.h>
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
@@ -8,6 +10,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Parse.h"
+#include "server/account/Population.h"
 
 namespace server {
 namespace {
@@ -98,18 +101,20 @@ void store(rapidjson::PrettyWriter<rapidjson::StringBuffer>& json, const T& valu
     }
 }
 
-/// Thrown at a value of the wrong type.
-struct Damaged {};
+/// What is wrong with a text that ought to hold a record, said as the rest of a sentence: "lacks a login".
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
-void expect(bool condition) {
-    if (!condition) throw Damaged{};
+void expect(bool condition, const char* fault = "has a value of the wrong type") {
+    if (!condition) throw Damage(fault);
 }
 
 template <class Key>
 Key keyOf(const rapidjson::Value& name) {
     if constexpr (Is<Key, int>) {
         const auto number = engine::parseNumber<int>(name.GetString());
-        expect(number.has_value());
+        expect(number.has_value(), "has a name that is not a number");
         return *number;
     } else {
         return {name.GetString(), name.GetStringLength()};
@@ -152,18 +157,101 @@ std::string written(const Record& record) {
     return std::string(buffer.GetString()) + '\n';
 }
 
-template <class Record>
-Record read(const std::string& file) {
-    rapidjson::Document json;
-    json.Parse(engine::files::read(file).value_or("").c_str());
-    Record record;
-    try {
-        expect(!json.HasParseError());
-        load(json, record);
-    } catch (const Damaged&) {
-        throw std::runtime_error(file + " is missing or damaged");
+/// Far deeper than any record nests. The parser would recurse once for each level, and even without that
+/// the document would take memory.
+constexpr int kMostNesting = 32;
+
+/// Hands what it parses on to a document, and ends the parse where the text nests too deep.
+class Shallow {
+public:
+    explicit Shallow(rapidjson::Document& document) : document_(document) {}
+
+    bool Null() { return document_.Null(); }
+    bool Bool(bool value) { return document_.Bool(value); }
+    bool Int(int value) { return document_.Int(value); }
+    bool Uint(unsigned value) { return document_.Uint(value); }
+    bool Int64(int64_t value) { return document_.Int64(value); }
+    bool Uint64(uint64_t value) { return document_.Uint64(value); }
+    bool Double(double value) { return document_.Double(value); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+        return document_.RawNumber(text, length, copy);
     }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return document_.String(text, length, copy);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+        return document_.Key(text, length, copy);
+    }
+    bool StartObject() { return enter() && document_.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) { return --depth_, document_.EndObject(members); }
+    bool StartArray() { return enter() && document_.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) { return --depth_, document_.EndArray(elements); }
+
+    bool isTooDeep() const { return depth_ > kMostNesting; }
+
+private:
+    bool enter() { return ++depth_ <= kMostNesting; }
+
+    rapidjson::Document& document_;
+    int depth_ = 0;
+};
+
+/// Parses without recursion, and only so deep.
+rapidjson::Document parsed(const std::string& text) {
+    rapidjson::Document json;
+    rapidjson::ParseResult result;
+    bool isTooDeep = false;
+    auto parse = [&](rapidjson::Document& document) {
+        Shallow handler(document);
+        rapidjson::StringStream stream(text.c_str());
+        result = rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, handler);
+        isTooDeep = handler.isTooDeep();
+        return !result.IsError();
+    };
+    json.Populate(parse);
+    if (isTooDeep) throw Damage(fmt::format("nests deeper than {}", kMostNesting));
+    if (result.IsError()) {
+        throw Damage(fmt::format("is not JSON: {} (at byte {})", rapidjson::GetParseError_En(result.Code()),
+                                 result.Offset()));
+    }
+    return json;
+}
+
+template <class Record>
+Record fromJson(const std::string& text) {
+    Record record;
+    load(parsed(text), record);
     return record;
+}
+
+void checkIdentity(const Account& account, int userId) {
+    if (account.id <= 0) throw Damage("lacks an id");
+    if (account.id != userId) throw Damage(fmt::format("holds account {}", account.id));
+    const bool isComputer = account.id <= kComputerPlayers;
+    if (!isComputer && account.login.empty()) throw Damage("lacks a login");
+    if (isComputer && !account.login.empty()) throw Damage("gives a computer-run player a login");
+}
+
+/// What `read` makes of the file's text; damage throws an error that names the file.
+template <class Read>
+auto readFile(const std::filesystem::path& file, Read read) {
+    const auto text = engine::files::read(file.string());
+    if (!text) throw std::runtime_error(file.string() + " cannot be read");
+    try {
+        return read(*text);
+    } catch (const Damage& damage) {
+        throw std::runtime_error(fmt::format("{} {}", file.string(), damage.what()));
+    }
+}
+
+/// Says where a text inside a file is damaged.
+template <class Check>
+void checkPart(const std::string& part, Check check) {
+    try {
+        check();
+    } catch (const Damage& damage) {
+        throw Damage(fmt::format("gives {} a text that {}", part, damage.what()));
+    }
 }
 
 }  // namespace
@@ -180,16 +268,33 @@ std::string toJson(const Journal& journal) {
     return written(journal);
 }
 
-Account readAccount(const std::string& file) {
-    return read<Account>(file);
+Account readAccount(const std::filesystem::path& file, int userId) {
+    return readFile(file, [userId](const std::string& text) {
+        Account account = fromJson<Account>(text);
+        checkIdentity(account, userId);
+        return account;
+    });
 }
 
-SharedState readSharedState(const std::string& file) {
-    return read<SharedState>(file);
+Account readTemplate(const std::filesystem::path& file) {
+    return readFile(file, fromJson<Account>);
 }
 
-Journal readJournal(const std::string& file) {
-    return read<Journal>(file);
+SharedState readSharedState(const std::filesystem::path& file) {
+    return readFile(file, fromJson<SharedState>);
+}
+
+Journal readJournal(const std::filesystem::path& file) {
+    return readFile(file, [](const std::string& text) {
+        Journal journal = fromJson<Journal>(text);
+        for (const auto& [userId, account] : journal.accounts) {
+            checkPart(fmt::format("account {}", userId),
+                      [&] { checkIdentity(fromJson<Account>(account), userId); });
+        }
+        if (!journal.shared.empty())
+            checkPart("the shared file", [&] { fromJson<SharedState>(journal.shared); });
+        return journal;
+    });
 }
 
 }  // namespace server

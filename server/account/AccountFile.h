@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "server/account/Account.h"
 
 namespace server {
@@ -20,9 +22,17 @@ std::string toJson(const Account& account);
 std::string toJson(const SharedState& state);
 std::string toJson(const Journal& journal);
 
-/// A member that the file lacks keeps its default; a damaged file throws, naming itself.
-Account readAccount(const std::string& file);
-SharedState readSharedState(const std::string& file);
-Journal readJournal(const std::string& file);
+// A member that a file lacks keeps its default. Damage, nesting deeper than any record, or a file that cannot
+// be read throws a `std::runtime_error` that names the file and says what is wrong.
+
+/// The account in a file of the accounts folder, which must be the one filed under `userId`: it holds that
+/// id, and a login exactly when it is not a computer-run player.
+Account readAccount(const std::filesystem::path& file, int userId);
+/// An account that is not yet anyone's, as a template for new ones.
+Account readTemplate(const std::filesystem::path& file);
+SharedState readSharedState(const std::filesystem::path& file);
+/// Also checks each text in it as the file that the text replaces is checked, so that a replay writes no
+/// damage.
+Journal readJournal(const std::filesystem::path& file);
 
 }  // namespace server

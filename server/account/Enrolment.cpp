@@ -74,7 +74,7 @@ void completeTemplate(Account& account) {
 }
 
 Account& addVeteran() {
-    Account veteran = readAccount(kVeteranFile);
+    Account veteran = readTemplate(kVeteranFile);
     completeTemplate(veteran);
     finishTutorial(veteran);
     const std::string nickname = veteran.nickname;

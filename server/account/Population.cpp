@@ -8,7 +8,6 @@ namespace server {
 namespace {
 
 constexpr uint32_t kSeed = 72;
-constexpr int kPlayers = 112;
 constexpr int kLowestLevel = 5, kHighestLevel = 60;
 constexpr int kLevelsPerQuality = 14, kLevelsPerSkillLevel = 10, kLevelsPerVipLevel = 15;
 constexpr int kArtifactLevel = 25;
@@ -60,9 +59,9 @@ void fillTeam(Random& random, Account& account) {
 std::vector<Account> computerPlayers() {
     Random random(kSeed);
     std::set<std::string> names;
-    std::vector<Account> players(kPlayers);
-    for (int index = 0; index < kPlayers; ++index) {
-        const int level = kLowestLevel + index * (kHighestLevel - kLowestLevel + 1) / kPlayers;
+    std::vector<Account> players(kComputerPlayers);
+    for (int index = 0; index < kComputerPlayers; ++index) {
+        const int level = kLowestLevel + index * (kHighestLevel - kLowestLevel + 1) / kComputerPlayers;
         Account& account = players[index];
         account.id = index + 1;
         account.nickname = freshName(random, names, account.id);

@@ -98,6 +98,8 @@ void Dispatcher::serve(Session& session, const Waiting& waiting) {
         const auto pushes = world().transact([&] { handlerOf(waiting.id, session.userId != 0)(request); });
         for (const Message& message : request.ahead_) queue(session, message);
         queue(session, request.reply_);
+        if (faults.lag.count() > 0 && faults.laggingId == waiting.id)
+            session.lagAfter = session.unsent.size();
         if (request.userId_ != session.userId) bind(session, request.userId_);
         queue(pushes);
     } catch (const Refusal& refusal) {
@@ -190,6 +192,14 @@ void Dispatcher::runUnattended(const std::function<void()>& change) {
 void Dispatcher::queue(Session& session, const Message& message) {
     sent.insert(toNumber(message.id()));
     session.unsent.push_back(message.frame());
+    session.bytesQueued += session.unsent.back().size();
+}
+
+size_t Dispatcher::bytesQueued(int peerPort) const {
+    for (const auto& [sessionId, session] : sessions_) {
+        if (session.link->peerPort() == peerPort) return session.bytesQueued;
+    }
+    return 0;
 }
 
 void Dispatcher::queue(const std::deque<World::Push>& pushes) {
@@ -204,14 +214,20 @@ void Dispatcher::flush() {
     for (auto& [sessionId, session] : sessions_) {
         if (session.unsent.empty()) continue;
         const std::vector<std::string> frames = std::exchange(session.unsent, {});
-        if (faults.split) {
-            session.link->sendInPieces(cut(frames));
-            continue;
-        }
-        std::string bytes;
-        for (const std::string& frame : frames) bytes += frame;
-        session.link->send(bytes);
+        const size_t lagAfter = std::min(session.lagAfter.value_or(frames.size()), frames.size());
+        session.lagAfter.reset();
+        deliver(*session.link, {frames.begin(), frames.begin() + static_cast<ptrdiff_t>(lagAfter)});
+        if (lagAfter == frames.size()) continue;
+        session.link->pause(faults.lag);
+        deliver(*session.link, {frames.begin() + static_cast<ptrdiff_t>(lagAfter), frames.end()});
     }
+}
+
+void Dispatcher::deliver(Link& link, const std::vector<std::string>& frames) {
+    if (faults.split) return link.sendInPieces(cut(frames));
+    std::string bytes;
+    for (const std::string& frame : frames) bytes += frame;
+    link.send(bytes);
 }
 
 /// No piece holds the end of one frame and the start of the next.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "server/core/Routes.h"
 #include "server/core/World.h"
@@ -14,6 +16,10 @@ public:
     virtual void send(const std::string& bytes) = 0;
     /// Writes one piece at a time, with a short pause after each.
     virtual void sendInPieces(std::vector<std::string> pieces) = 0;
+    /// What is sent after this waits that long.
+    virtual void pause(std::chrono::milliseconds length) = 0;
+    /// The port from which the client connected.
+    virtual int peerPort() const = 0;
     virtual void close() = 0;
 };
 
@@ -31,6 +37,9 @@ struct Faults {
     /// The clock has moved but the tick that runs once a second has not yet come: what it does waits.
     bool tickLate = false;
     static constexpr int kLargestPiece = 64;
+    /// The pushes that follow a reply to `laggingId` leave `lag` after it.
+    Msg laggingId{};
+    std::chrono::milliseconds lag{};
 };
 
 struct HttpAnswer {
@@ -60,6 +69,8 @@ public:
     /// The message ids seen so far.
     std::set<int> received, sent;
     int gamePort = 0;
+    /// The bytes given so far to the connection from that port to send; 0 when there is none.
+    size_t bytesQueued(int peerPort) const;
 
 private:
     struct Waiting {
@@ -78,6 +89,9 @@ private:
         std::deque<Waiting> waiting;
         /// Frames, in order.
         std::vector<std::string> unsent;
+        /// How many of them leave before a lag, if one is due.
+        std::optional<size_t> lagAfter;
+        size_t bytesQueued = 0;
     };
 
     void serveWaiting(int sessionId);
@@ -94,6 +108,7 @@ private:
     void queue(Session& session, const Message& message);
     void queue(const std::deque<World::Push>& pushes);
     void flush();
+    void deliver(Link& link, const std::vector<std::string>& frames);
     std::vector<std::string> cut(const std::vector<std::string>& frames);
 
     std::map<int, Session> sessions_;

@@ -1,6 +1,8 @@
 #include "server/core/World.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <ctime>
@@ -10,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Parse.h"
 #include "server/account/Population.h"
 #include "server/core/Routes.h"
 
@@ -25,10 +28,24 @@ constexpr int kFirstUserId = 1001;
 
 World* current = nullptr;
 
-/// A file that a kill kept from replacing one of ours, whose name it bears with six characters more.
+/// Marks the drafts of our files, so that a start removes no one else's. Drafts of older servers, which bore
+/// only six letters or digits more than their file's name, are left, as an operator's copy may be named that
+/// way.
+constexpr const char* kDraftMark = "tarno-server-draft";
+
+/// A file that a kill kept from replacing one of ours.
 bool isDraft(const fs::directory_entry& file) {
-    static const std::regex kDraft(R"((\d+|shared|journal)\.json\.[0-9A-Za-z]{6})");
+    static const std::regex kDraft(
+        fmt::format(R"((\d+|shared|journal)\.json\.{}-[0-9A-Za-z]{{6}})", kDraftMark));
     return file.is_regular_file() && std::regex_match(file.path().filename().string(), kDraft);
+}
+
+/// Waits until what has been renamed and removed in the folder is on the disk.
+void syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = handle >= 0 && ::fsync(handle) == 0;
+    if (handle >= 0) ::close(handle);
+    if (!synced) throw std::runtime_error("cannot save " + folder.string());
 }
 
 const Account* findBy(const std::map<int, Account>& accounts, std::string Account::*field,
@@ -62,18 +79,21 @@ World& world() {
     return *current;
 }
 
-World::World(fs::path folder, uint32_t seed) : folder_(fs::absolute(folder)), random_(seed) {
+World::World(fs::path folder, uint32_t seed)
+    : folder_(fs::absolute(folder).lexically_normal()), random_(seed) {
     // A computer-run player has a file only once something has happened to it.
     for (Account& account : computerPlayers()) accounts_[account.id] = std::move(account);
     fs::create_directories(folder_ / kAccountsFolder);
     if (fs::exists(folder_ / kJournalFile)) {
+        // Every text is checked before the first is written, and the journal stays until all are on the disk.
         apply(readJournal(folder_ / kJournalFile));
+        syncFolders();
         fs::remove(folder_ / kJournalFile);
     }
     removeDrafts();
     for (const auto& file : fs::directory_iterator(folder_ / kAccountsFolder)) {
         if (file.path().extension() != ".json") continue;
-        Account account = readAccount(file.path());
+        Account account = readAccount(file.path(), userOfFile(file.path()));
         accounts_[account.id] = std::move(account);
     }
     if (fs::exists(folder_ / kSharedFile)) shared_ = readSharedState(folder_ / kSharedFile);
@@ -151,6 +171,16 @@ fs::path World::fileOf(int userId) const {
     return folder_ / kAccountsFolder / fmt::format("{}.json", userId);
 }
 
+int World::userOfFile(const fs::path& file) const {
+    const auto userId = engine::parseNumber<int>(file.stem().string());
+    return userId && fileOf(*userId) == file ? *userId : 0;
+}
+
+void World::syncFolders() const {
+    syncFolder(folder_ / kAccountsFolder);
+    syncFolder(folder_);
+}
+
 void World::removeDrafts() const {
     for (const fs::path& folder : {folder_, folder_ / kAccountsFolder}) {
         for (const auto& file : fs::directory_iterator(folder)) {
@@ -197,10 +227,14 @@ void World::write(const Journal& journal) {
     if (isJournalled) {
         const std::string text = toJson(journal);
         replace(folder_ / kJournalFile, &text);
+        syncFolders();
         hasJournal_ = true;
     }
     apply(journal);
-    if (isJournalled) replace(folder_ / kJournalFile, nullptr);
+    if (isJournalled) {
+        syncFolders();
+        replace(folder_ / kJournalFile, nullptr);
+    }
     hasJournal_ = false;
     if (journal.size() > 0) killCountdown_.reset();
 }
@@ -224,7 +258,7 @@ void World::replace(const fs::path& file, const std::string* text) {
     if (killCountdown_ && (*killCountdown_)-- == 0) std::raise(SIGKILL);
     if (!text) {
         fs::remove(file);
-    } else if (!engine::files::writeAtomically(file, *text)) {
+    } else if (!engine::files::writeAtomically(file, *text, kDraftMark)) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }

@@ -80,6 +80,10 @@ public:
 
 private:
     std::filesystem::path fileOf(int userId) const;
+    /// The user whose file has this name; 0 for a name that `fileOf` gives nobody.
+    int userOfFile(const std::filesystem::path& file) const;
+    /// Waits until the files that have been replaced or removed are on the disk.
+    void syncFolders() const;
     void removeDrafts() const;
     void saveChanges();
     void undoChanges();

@@ -8,6 +8,7 @@
 namespace server {
 namespace {
 
+constexpr int kLongestLag = 60'000;
 constexpr int64_t kLatestMoment = std::numeric_limits<uint32_t>::max() * kSecond;
 
 void setClock(const Query& query) {
@@ -44,6 +45,17 @@ std::string traffic(const Query&) {
     return json::text({{"received", listed(dispatcher().received)}, {"sent", listed(dispatcher().sent)}});
 }
 
+void setLag(const Query& query) {
+    dispatcher().faults.laggingId =
+        static_cast<Msg>(query.number("id", 1, std::numeric_limits<int16_t>::max()));
+    dispatcher().faults.lag = std::chrono::milliseconds(query.number("ms", 0, kLongestLag));
+}
+
+std::string bytesQueued(const Query& query) {
+    const auto port = static_cast<int>(query.number("port", 1, std::numeric_limits<uint16_t>::max()));
+    return json::text({{"bytes", static_cast<int64_t>(dispatcher().bytesQueued(port))}});
+}
+
 Routes::Page acknowledged(void (*order)(const Query&)) {
     return [order](const Query& query) {
         order(query);
@@ -64,6 +76,8 @@ const Feature kFeature([](Routes& routes) {
     routes.control("cut", acknowledged([](const Query&) { dispatcher().faults.cutNow = true; }));
     routes.control("chaos", acknowledged(setChaos));
     routes.control("traffic", traffic);
+    routes.control("lag", acknowledged(setLag));
+    routes.control("outbox", bytesQueued);
 });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+#include <memory>
 
 namespace server {
 
@@ -14,8 +16,17 @@ public:
 
 private:
     void accept();
+    /// Leaves the connections that cannot be taken yet in the queue, and tries again in a while.
+    void acceptLater();
 
     asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer pause_;
+    /// Shared with the connections, each of which counts itself for as long as it lasts.
+    std::shared_ptr<size_t> connections_ = std::make_shared<size_t>(0);
+    /// So many leave descriptors spare.
+    size_t mostConnections_;
+    /// Whether accepting has failed since the last connection was taken.
+    bool isFailing_ = false;
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include "MainLogic.h"
 #include "account/selectSeverDlg.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
 #include "tests/support/Stage.h"
 
@@ -48,6 +49,47 @@ protected:
         return names;
     }
 };
+
+TEST_F(ServerChoice, ServersStandTwoToARowInAnAreaOfAtLeastThreeRows) {
+    // Per server, its column and the row's height above the list's floor, in rows.
+    using Places = std::vector<std::pair<int, int>>;
+    const struct {
+        int count, rows;
+        Places places;
+    } cases[] = {
+        {5, 3, {{0, 2}, {1, 2}, {0, 1}, {1, 1}, {0, 0}}},
+        {6, 3, {{0, 2}, {1, 2}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}},
+        {7, 4, {{0, 3}, {1, 3}, {0, 2}, {1, 2}, {0, 1}, {1, 1}, {0, 0}}},
+        {8, 4, {{0, 3}, {1, 3}, {0, 2}, {1, 2}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::to_string(each.count) + " servers");
+        offer(each.count);
+        scene().add(selectSeverDlg::create());
+        run(0.5f);
+        const std::vector<Widget*> buttons = buttonsIn("sever_panel");
+        ASSERT_EQ(buttons.size(), each.places.size());
+        const Size cell = buttons.front()->getSize();
+        const auto& list = widgetIn<ScrollPanel>(scene(), "sever_panel");
+        EXPECT_EQ(list.getInnerSize().height, each.rows * cell.height);
+        for (size_t index = 0; index < buttons.size(); ++index) {
+            const Node& row = *buttons[index]->getParent();
+            const auto [column, height] = each.places[index];
+            EXPECT_EQ(row.getName(), "serveritem_" + std::to_string(index / 2));
+            EXPECT_EQ(row.getPosition() + buttons[index]->getPosition(),
+                      Vec2(column == 0 ? 15 : cell.width + 40, height * cell.height))
+                << "server " << index;
+        }
+        scene().removeAllChildren();
+    }
+    for (const int pick : {2, 1}) MainLogic::GetInstance()->SetHistoryServer(pick * 10);
+    scene().add(selectSeverDlg::create());
+    run(0.5f);
+    const std::vector<Widget*> recent = buttonsIn("history_panel");
+    ASSERT_EQ(recent.size(), 2u);
+    EXPECT_EQ(recent[0]->getPosition(), Vec2(15, 0));
+    EXPECT_EQ(recent[1]->getPosition(), Vec2(recent[1]->getSize().width + 40, 0));
+}
 
 TEST_F(ServerChoice, ServersReadInTheirOrderFromTheTopAndTheChosenOneComesFirstNextTime) {
     for (const int count : {5, 8}) {

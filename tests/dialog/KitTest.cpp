@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "dialog/Dialogs.h"
 #include "dialog/MoveToDisappear.h"
 #include "guide/JuQing.h"
@@ -115,6 +118,34 @@ TEST_F(Kit, AStoryDialogueShowsALineATapAndEndsOnTheTapAfterTheLast) {
     scene().add(JuQing::createJuQing({line.getId()}, true));
     run(0.1f);
     EXPECT_EQ(shownText(line.getPosition() == 1 ? "leftName" : "rightName"), "Pilgrim");
+}
+
+TEST_F(Kit, CommentsFlyInTwelveLanesOrCrowdAt180AndEachFliesTenToFourteenSeconds) {
+    std::set<float> lanes;
+    for (int lane = 0; lane < 12; ++lane) lanes.insert(160.f + 30 * lane);
+    DanMu* comments = scene().add(DanMu::createDanMu(std::vector<int>(20, 1)));
+    std::map<float, int> used;
+    for (const auto& node : comments->getChildren()) {
+        const Vec2 start = node->getPosition();
+        EXPECT_EQ(start.x, kScreenSize.width - 10);
+        EXPECT_TRUE(lanes.contains(start.y) || start.y == 180) << start.y;
+        ++used[start.y];
+    }
+    EXPECT_EQ(comments->getChildren().size(), 20u);
+    for (const auto& [y, count] : used) {
+        if (y != 180) {
+            EXPECT_EQ(count, 1) << "a lane is not shared, at " << y;
+        }
+    }
+    const RefVector<Node> first = comments->getChildren();
+    const auto flying = [&] {
+        return std::count_if(first.begin(), first.end(), [](const auto& node) { return node->getParent(); });
+    };
+    run(9.9f);
+    EXPECT_EQ(flying(), 20);
+    run(4.2f);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(comments->getChildren().size(), 20u) << "and then they fly again";
 }
 
 }  // namespace

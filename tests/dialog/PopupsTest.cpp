@@ -52,7 +52,14 @@ TEST_F(GainPopup, ALevelUpShowsTheLevelAndThenTheHighestFeatureThatItOpened) {
         int from, to;
         const char* feature;
     } climbs[] = {
+        {7, 8, nullptr},
         {8, 9, "main/main_qiandao.png"},
+        // A station opens at 10 and at 18.
+        {9, 10, "main/main_buzhen.png"},
+        {8, 10, "main/main_buzhen.png"},
+        {10, 11, "main/main_yaoqianshu.png"},
+        {18, 19, nullptr},
+        {25, 26, nullptr},
         {9, 11, "main/main_yaoqianshu.png"},
         {11, 12, "main/main_xitianqujing.png"},
         {12, 15, "main/main_jingjichang.png"},

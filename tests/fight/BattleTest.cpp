@@ -13,6 +13,7 @@
 #include "fight/BattlefieldAuto.h"
 #include "fight/BattlefieldHand.h"
 #include "fight/FightScene.h"
+#include "fight/FighterWidgets.h"
 #include "fight/rules/PKUtils.h"
 #include "fight/rules/Reports.h"
 #include "res/FeatureRes.h"
@@ -198,7 +199,10 @@ protected:
     void onFightHeroChange(FightHero*) override {
         if (pausesAtRandom && below(10) == 0) field->pauseBattle();
     }
-    void onRoundStart(int, int) override { ++roundsBegun; }
+    void onRoundStart(int index, int last) override {
+        ++roundsBegun;
+        startedRounds.emplace_back(index, last);
+    }
     void onRoundEnd(int, int) override {}
     void onFightEnd() override { ++fightEnds; }
     void onRoundEnd(FightInfo* round) override {
@@ -214,6 +218,7 @@ protected:
     RefPtr<Battlefield> field;
     RefVector<FightInfo> ended;
     int roundsBegun = 0;
+    std::vector<std::pair<int, int>> startedRounds;
     int fightEnds = 0;
     bool dark = false;
     bool pausesAtRandom = false;
@@ -415,6 +420,141 @@ TEST_F(Battle, AHealNeverOvertakesABlowOfTheRoundBefore) {
     field->resumeBattle();
     run(1);
     EXPECT_EQ(hero(21).getBlood(), 960);
+}
+
+TEST_F(Battle, EachFighterStandsOnItsStationsPointAndRowsLowerDownAreDrawnInFront) {
+    const struct {
+        int station;
+        Vec2 left, right;
+        int heroZ, effectZ;
+    } stations[] = {
+        {1, {295, 219}, {665, 219}, 6, 8},   {2, {349, 306}, {611, 306}, 2, 4},
+        {3, {239, 133}, {721, 133}, 10, 12}, {4, {170, 219}, {790, 219}, 5, 8},
+        {5, {206, 306}, {754, 306}, 1, 4},   {6, {105, 133}, {855, 133}, 9, 12},
+    };
+    stageSoldiers({11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26});
+    for (const auto& each : stations) {
+        for (const int team : {Team::Player, Team::Enemy}) {
+            const FightHero& fighter = hero(fighterKey(team, each.station));
+            SCOPED_TRACE(fighter.getHeroKey());
+            EXPECT_EQ(fighter.getPosition(), team == Team::Player ? each.left : each.right);
+            EXPECT_EQ(fighter.getHome(), fighter.getPosition());
+            EXPECT_EQ(std::pair(fighter.getFightHeroNode()->getZOrder(), fighter.getSkillZIndex()),
+                      std::pair(each.heroZ, each.effectZ));
+        }
+    }
+}
+
+TEST_F(Battle, ABleedingShakesForASixthOfASecondItsNumberLastsHalfOneAndTheFallenGoAfterOneAndAHalf) {
+    Scheduler::instance().setTimeScale(1);
+    stageSoldiers({11, 21});
+    FightInfo* bleeding = FightInfo::create();
+    bleeding->setAttackHeroKey(21);
+    bleeding->setBloodOffset(-80);
+    hero(21).sendFight(bleeding);
+    EXPECT_EQ(hero(21).getBlood(), 920);
+    EXPECT_EQ(field->getChildren().size(), 3u) << "the two fighters and the number";
+    run(0.15f);
+    EXPECT_TRUE(ended.empty()) << "while it shakes";
+    run(0.04f);
+    EXPECT_EQ(ended.size(), 1u);
+    run(0.26f);
+    EXPECT_EQ(field->getChildren().size(), 3u);
+    run(0.1f);
+    EXPECT_EQ(field->getChildren().size(), 2u) << "the number has gone";
+
+    hero(11).bloodChange(-1000);
+    run(1.4f);
+    EXPECT_EQ(hero(11).getFightHeroNode()->getParent(), field.get());
+    run(0.07f);
+    EXPECT_EQ(hero(11).getFightHeroNode()->getParent(), nullptr);
+}
+
+TEST_F(Battle, AHealthBarShowsTheWholePercentLeftAndItsBackBarFollowsInAFifthOfASecond) {
+    Scheduler::instance().setTimeScale(1);
+    stageSoldiers({11, 21});
+    // The back bar, and then the front one.
+    std::vector<ProgressTimer*> bars;
+    for (const auto& child : hero(11).getFightHeroNode()->getChildren()) {
+        if (!dynamic_cast<FightBlood*>(child.get())) continue;
+        for (const auto& part : child->getChildren()) {
+            if (auto* bar = dynamic_cast<ProgressTimer*>(part.get())) bars.push_back(bar);
+        }
+    }
+    ASSERT_EQ(bars.size(), 2u);
+    const auto [back, front] = std::pair(bars[0], bars[1]);
+    float before = 100;
+    for (const auto& [health, percent] :
+         std::vector<std::pair<int, float>>{{999, 99}, {990, 99}, {989, 98}, {10, 1}, {9, 0}, {1000, 100}}) {
+        SCOPED_TRACE(std::to_string(health) + " health");
+        hero(11).bloodChange(health - hero(11).getBlood());
+        EXPECT_EQ(front->getPercentage(), percent);
+        EXPECT_FLOAT_EQ(front->getPositionX(), -front->getSize().width * (100 - percent) / 100);
+        run(0.1f);
+        if (percent != before) {
+            EXPECT_GT(std::abs(back->getPercentage() - before), 0) << "on its way";
+            EXPECT_GT(std::abs(back->getPercentage() - percent), 0) << "on its way";
+        }
+        run(0.11f);
+        EXPECT_EQ(back->getPercentage(), percent);
+        before = percent;
+    }
+}
+
+TEST_F(Battle, AReplayWaitsHalfASecondOnlyAfterARoundThatShowedSomething) {
+    Scheduler::instance().setTimeScale(1);
+    stageSoldiers({11, 21});
+    const auto idle = [] {
+        auto* round = FightInfo::create();
+        round->setAttackHeroKey(21);
+        return round;
+    };
+    // An artifact's blow without the artifact's node ends the moment it starts.
+    const RefVector<FightInfo> rounds{idle(), blow(kTower), idle(), blow(kTower)};
+    FighterTable fighters;
+    for (const int key : {11, 21}) fighters.set(key, &hero(key));
+    stage(BattlefieldAuto::create(this, fighters, rounds))->startBattle();
+    std::vector<float> starts{0};
+    float ended = -1;
+    for (float time = kFrame; time < 3 && ended < 0; time += kFrame) {
+        run(kFrame);
+        if (static_cast<size_t>(roundsBegun) > starts.size()) starts.push_back(time);
+        if (fightEnds > 0) ended = time;
+    }
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_THAT(startedRounds,
+                ElementsAre(std::pair(0, 3), std::pair(1, 3), std::pair(2, 3), std::pair(3, 3)));
+    const float tolerance = 1.5f * kFrame;
+    EXPECT_NEAR(starts[1] - starts[0], 0, tolerance) << "a round with nothing to show is passed at once";
+    EXPECT_NEAR(starts[2] - starts[1], 0.5f, tolerance);
+    EXPECT_NEAR(starts[3] - starts[2], 0, tolerance);
+    EXPECT_NEAR(ended - starts[3], 0.5f, tolerance);
+    EXPECT_TRUE(field->isFinish());
+}
+
+TEST_F(Battle, APausedReplayWaitsAfterItsRoundAndAResumeOnlyFromThePauseGoesOn) {
+    Scheduler::instance().setTimeScale(1);
+    stageSoldiers({11, 21});
+    const RefVector<FightInfo> rounds{blow(kTower), blow(kTower), blow(kTower)};
+    FighterTable fighters;
+    for (const int key : {11, 21}) fighters.set(key, &hero(key));
+    stage(BattlefieldAuto::create(this, fighters, rounds))->startBattle();
+    EXPECT_EQ(roundsBegun, 1);
+    field->resumeBattle();
+    run(0.2f);
+    EXPECT_EQ(roundsBegun, 1) << "a resume while it runs changes nothing";
+    field->pauseBattle();
+    run(3);
+    EXPECT_EQ(roundsBegun, 1) << "paused after its round had ended";
+    field->resumeBattle();
+    EXPECT_EQ(roundsBegun, 2) << "the next round at once";
+    run(0.6f);
+    EXPECT_EQ(roundsBegun, 3);
+    EXPECT_TRUE(field->isFinish());
+    field->pauseBattle();
+    field->resumeBattle();
+    run(1);
+    EXPECT_EQ(std::tuple(roundsBegun, fightEnds), std::tuple(3, 1)) << "an ended replay stays ended";
 }
 
 TEST_F(Battle, AnEmptyReportEndsAfterHalfASecond) {

@@ -124,6 +124,19 @@ TEST_F(FightScreens, TheStartOfAFightTurnsTheScreenBlackAtOneSixthPastOneSecondA
     EXPECT_TRUE(scene().getChildren().empty());
 }
 
+TEST_F(FightScreens, TheStartOfAFightDarkensInFiveStepsAThirtiethOfASecondApart) {
+    QemActionStartFight* start = scene().add(QemActionStartFight::create());
+    // Halfway between one step and the next: a thirtieth of a second apart from 1.0333 s on.
+    const std::pair<float, int> opacities[] = {{1.0167f, 0},   {1.05f, 50},  {1.0833f, 100},
+                                               {1.1167f, 150}, {1.15f, 200}, {1.1833f, 255}};
+    float time = 0;
+    for (const auto& [at, opacity] : opacities) {
+        run(at - time, 1.f / 240);
+        time = at;
+        EXPECT_EQ(int{start->getFill().a}, opacity) << "at " << at << " s";
+    }
+}
+
 TEST_F(FightScreens, ThePrologueRunsAtTheFirstSpeedWhateverTheStoredOne) {
     UserInfoCache::getInstance()->saveSpeed(3);
     const RefPtr<FightReceiveInfo> report = Reports::playBattle(*shortBattle()).report;
@@ -220,6 +233,46 @@ TEST_F(FightScreens, AVictoryListsEachItemDroppedWithItsCountAndPutsItInTheBag) 
                                      HasSubstr(lookOfReward(kIronSword).name)));
     EXPECT_EQ(userManager().getNormalItemNum(Item::WhiteSoul), 3);
     EXPECT_EQ(player().getUserItem().size(), 2);
+}
+
+TEST_F(FightScreens, TheExperienceCountsUpByATenthOfWhatIsLeftThenByOnesAndEndsWithinTwo) {
+    const struct {
+        int exp;
+        std::vector<int> shown;
+    } rolls[] = {
+        {2, {2}},
+        {3, {1, 3}},
+        {7, {1, 2, 3, 4, 5, 7}},
+        {13, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}},
+        {95, {9,  17, 24, 31, 37, 42, 47, 51, 55, 59, 62, 65, 68, 70, 72, 74, 76, 77,
+              78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 95}},
+    };
+    for (const auto& roll : rolls) {
+        SCOPED_TRACE(std::to_string(roll.exp) + " exp");
+        HeroInfo* soldier = HeroInfo::create();
+        soldier->setHeroId(kSoldier);
+        soldier->level = 1;
+        userManager().addHero(soldier);
+        DropInfo* drop = DropInfo::create();
+        drop->setExp(roll.exp);
+        scene().add(VictoryDialog::create(FightJieSuanBean::create(
+            3, drop, RefVector<FightHero>{FightHero::create(soldier, 1, Team::Player, 1000)})));
+        std::vector<int> shownExp;
+        for (int frame = 0; frame < 3600 && !findWidget(scene(), "lingquButton")->isDrawn(); ++frame) {
+            run(kFrame);
+            const int now = std::stoi(shownText("addExpLabel").substr(1));
+            if (now != 0 && (shownExp.empty() || shownExp.back() != now)) shownExp.push_back(now);
+        }
+        EXPECT_EQ(shownExp, roll.shown);
+        HeroInfo* gained = HeroInfo::create();
+        gained->setHeroId(kSoldier);
+        gained->level = 1;
+        gained->upgradeHero(roll.exp);
+        EXPECT_EQ(std::pair(soldier->level, soldier->getExp()), std::pair(gained->level, gained->getExp()))
+            << "the hero has gained the whole of it";
+        scene().removeAllChildren();
+        userManager().removeHero(kSoldier);
+    }
 }
 
 TEST_F(FightScreens, EachTapHurriesAResultDialogByThreeUntilItsButtonShows) {

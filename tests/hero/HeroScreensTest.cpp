@@ -3,6 +3,7 @@
 #include "data/HeroCosts.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollPanel.h"
+#include "engine/ui/TableView.h"
 #include "guide/GuideUI.h"
 #include "hero/HeroViews.h"
 #include "hero/RenWuScene.h"
@@ -17,11 +18,13 @@
 #include "hero/growth/jingyandanLayer.h"
 #include "kit/Screen.h"
 #include "message/AccountMessages.h"
+#include "message/HeroMessages.h"
+#include "message/ItemMessages.h"
 #include "message/Records.h"
 #include "net/MessageData.h"
 #include "net/SocketConnect.h"
 #include "res/ResSingleton.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 
 namespace {
 using namespace tarno;
@@ -31,11 +34,9 @@ constexpr int kStrawHat = 211002;
 constexpr int kBlueSpear = 213001;
 constexpr int kDemonMirror = 511003;
 
-class HeroScreens : public support::Stage {
+class HeroScreens : public support::GameStage {
 protected:
     HeroScreens() {
-        tables().load();
-        userManager().setUserInfo(makeRef<UserInfo>());
         player().setPackageNum(100);
         role().setRoleId(1);
         role().setSkillId(role().getHeroInfoConfig()->getSkillId());
@@ -88,6 +89,27 @@ protected:
     static std::string notice() {
         Widget* text = findWidget(scene(), "contentLabel");
         return text ? text->getText() : "";
+    }
+
+    /// Touches a widget and lets go in the same frame, so that a reply can follow before any other.
+    static void press(std::string_view path) {
+        const Vec2 place = centre(path);
+        director().touchBegan(place);
+        director().touchEnded(place);
+    }
+    static void answer(Msg id, Ref* record) { deliver(id, record); }
+    static bool toasted(const std::string& text) { return std::ranges::count(toasts(), text) > 0; }
+
+    /// Opens the forge on a piece the role wears, with the cool-down the server names. The screen asks for it
+    /// as it enters, so it enters once more to take this answer.
+    static void openForge(const Item& piece, int coolingMilliseconds) {
+        show(QiangHua::scene(QiangHua::From::Heroes, QiangHua::Tab::Hero, role(), piece.getKey()));
+        Node& screen = *scene().getChildren().front();
+        screen.onExit();
+        screen.onEnter();
+        auto* left = KavInteger::create();
+        left->setValue(coolingMilliseconds);
+        answer(Msg::StrengthenCooldown, left);
     }
 };
 
@@ -262,7 +284,7 @@ TEST_F(HeroScreens, AnItemsPopupAsksOnceHoweverFastItIsTapped) {
 
 TEST_F(HeroScreens, AnArtifactUnsealsFromLevelTenForFiftyStonesAndTenThousandGoldPaidInFull) {
     auto& mirror = static_cast<FaBaoItem&>(*give(kDemonMirror));
-    for (const auto& [level, isReady] : {std::pair(9, false), {10, true}}) {
+    for (const auto& [level, isReady] : {std::pair(9, false), {10, true}, {11, true}}) {
         mirror.setValue(level);
         showPopup(fabaoDetailDlg::create(&mirror, &role(), false, true));
         EXPECT_EQ(widgetIn(scene(), "jiefeng_btn").isTouchable(), isReady) << "at level " << level;
@@ -270,7 +292,8 @@ TEST_F(HeroScreens, AnArtifactUnsealsFromLevelTenForFiftyStonesAndTenThousandGol
     for (const auto& [gold, stones, refusal] : {std::tuple(9999, 50, textOf(Text::NotEnoughGold)),
                                                 {9999, 0, textOf(Text::NotEnoughGold)},
                                                 {10000, 49, textOf(Text::NotEnoughStones)},
-                                                {10000, 50, std::string()}}) {
+                                                {10000, 50, std::string()},
+                                                {10001, 51, std::string()}}) {
         player().setGold(gold);
         userManager().setNormalItemNum(Item::SpiritStone, 0);
         if (stones > 0) give(Item::SpiritStone, stones);
@@ -293,7 +316,8 @@ TEST_F(HeroScreens, ASkillRisesOnlyFromTheHerosNeededLevel) {
     role().setSkillId(ConfigUtils::getSkillConfigById(first->getLevUpId())->getLevUpId());
     const SkillLevUpConfig& cost = *tables().getAllSkillLevUpConfig().get(3);
     give(cost.getUpgradePropUse()->getItemId(), cost.getUpgradePropUse()->getNum());
-    for (const int level : {cost.getNeedHeroGrade() - 1, cost.getNeedHeroGrade()}) {
+    for (const int level :
+         {cost.getNeedHeroGrade() - 1, cost.getNeedHeroGrade(), cost.getNeedHeroGrade() + 1}) {
         role().level = level;
         showPopup(SkillUpgradeDialog::create(&role()));
         const bool isAllowed = level >= cost.getNeedHeroGrade();
@@ -305,7 +329,8 @@ TEST_F(HeroScreens, ASkillRisesOnlyFromTheHerosNeededLevel) {
 
 TEST_F(HeroScreens, ACompositionTakesWholeRecipesAndWithoutOneAsksForNothing) {
     // Four white souls make a green one.
-    for (const auto& [held, shown, makeable] : {std::tuple(3, "3/4", 0), {7, "7/4", 1}, {8, "8/4", 2}}) {
+    for (const auto& [held, shown, makeable] :
+         {std::tuple(3, "3/4", 0), {4, "4/4", 1}, {7, "7/4", 1}, {8, "8/4", 2}}) {
         userManager().setNormalItemNum(Item::WhiteSoul, 0);
         give(Item::WhiteSoul, held);
         showPopup(HeChengDialog::create(Item::WhiteSoul, true));
@@ -376,7 +401,7 @@ TEST_F(HeroScreens, PillsRaiseAHeroNoHigherThanTheRoleAndAHoldReportsThemOnce) {
     recruit(1);
     HeroInfo& hero = *player().getUserHeros().get(1);
     const RefPtr<Item> pills = give(Item::SmallPill, 20);
-    for (const auto& [level, isBelow] : {std::pair(20, false), {10, true}}) {
+    for (const auto& [level, isBelow] : {std::pair(21, false), {20, false}, {19, true}, {10, true}}) {
         hero.level = level;
         hero.setExp(0);
         showPopup(jingyandanLayer::create(pills));
@@ -415,7 +440,8 @@ TEST_F(HeroScreens, TheHeroOnShowGrowsWithWhatThePillsAndTheSkillDialogGaveIt) {
 }
 
 TEST_F(HeroScreens, TheShardsShowRedUntilAThousandAreEnoughForAFusion) {
-    for (const auto& [held, colour] : {std::pair(999, colors::kRed), {1000, colors::kGreen}}) {
+    for (const auto& [held, colour] :
+         {std::pair(999, colors::kRed), {1000, colors::kGreen}, {1001, colors::kGreen}}) {
         userManager().setNormalItemNum(Item::ArtifactShard, 0);
         give(Item::ArtifactShard, held);
         show(LianHua::scene());
@@ -440,6 +466,411 @@ TEST_F(HeroScreens, TheForgeShowsRedTheFirstOfTheCostsThatCannotBePaidAndSendsNo
         EXPECT_EQ(widgetIn(scene(), "qh_stone_num").getColor(), stoneColour) << gold << " gold, " << stones;
         const bool canPay = coinColour == colors::kGreen && stoneColour == colors::kGreen;
         EXPECT_EQ(sentBy([] { tapOn("qianghua_btn"); }), sentOnly(Msg::StrengthenOnce, canPay));
+    }
+}
+
+TEST_F(HeroScreens, AnUnsealTakesWhatItsReplyNamesAndARefusalLeavesTheArtifactSealed) {
+    // The server names the tip's own price every time; the popup must go by the reply's figures.
+    struct Case {
+        int stones, gold;
+        bool isThisOne, isRefused;
+    };
+    for (const auto& [stones, gold, isThisOne, isRefused] :
+         {Case{30, 7000, true, false}, Case{50, 10000, false, false}, Case{0, 0, true, true}}) {
+        SCOPED_TRACE(testing::Message() << stones << " stones, " << gold << " gold, refused " << isRefused);
+        auto& mirror = static_cast<FaBaoItem&>(*give(kDemonMirror));
+        mirror.setValue(HeroCosts::kUnsealLevel);
+        player().setGold(20000);
+        userManager().setNormalItemNum(Item::SpiritStone, 0);
+        give(Item::SpiritStone, 60);
+        showPopup(fabaoDetailDlg::create(&mirror, &role(), false, true));
+        tapOn("jiefeng_btn");
+        press("okButton");
+        const auto paid = makeRef<fabaojiefengInfo>();
+        paid->setId(Item::SpiritStone);
+        paid->setNum(stones);
+        paid->setGoldNum(gold);
+        paid->setFabaoKey(isThisOne ? mirror.getKey() : "elsewhere");
+        answer(Msg::UnsealArtifact, isRefused ? nullptr : paid.get());
+        EXPECT_EQ(player().getGold(), 20000 - gold);
+        EXPECT_EQ(userManager().getNormalItemNum(Item::SpiritStone), 60 - stones);
+        const bool isUnsealed = isThisOne && !isRefused;
+        EXPECT_EQ(mirror.getIsJieFeng(), isUnsealed);
+        ASSERT_TRUE(findWidget(scene(), "fabaoName")) << "the popup stays open";
+        EXPECT_EQ(widgetIn(scene(), "tag_yijiefeng").isVisible(), isUnsealed);
+        EXPECT_EQ(widgetIn(scene(), "jiefeng_btn").isVisible(), !isUnsealed);
+        EXPECT_EQ(toasted(kRefusal), isRefused);
+    }
+}
+
+TEST_F(HeroScreens, ASkillRiseTakesTheRepliesCostsAndARefusalLetsThePlayerTryAgain) {
+    const SkillConfig& first = *ConfigUtils::getSkillConfigById(role().getSkillId());
+    const SkillLevUpConfig& cost = *tables().getAllSkillLevUpConfig().get(first.getLevel());
+    const int itemId = cost.getUpgradePropUse()->getItemId();
+    const int held = cost.getUpgradePropUse()->getNum() + 5;
+    give(itemId, held);
+    role().level = cost.getNeedHeroGrade();
+    player().setGold(50000);
+    showPopup(SkillUpgradeDialog::create(&role()));
+    press("skillUpdateButton");
+    answer(Msg::UpgradeSkill, nullptr);
+    EXPECT_TRUE(toasted(kRefusal));
+    ASSERT_TRUE(findWidget(scene(), "skillUpdateButton")) << "the dialog stays open";
+    EXPECT_EQ(role().getSkillId(), first.getId());
+    EXPECT_EQ(player().getGold(), 50000);
+
+    // Costs other than the table's, as a server with other tables would name them.
+    const auto raised = makeRef<SkillUpgradeReceiveInfo>();
+    raised->setHeroId(HeroInfo::kRoleId);
+    raised->setNewSkillId(first.getLevUpId());
+    raised->setConsumeItemId(itemId);
+    raised->setConsumeItemNum(2);
+    raised->setConsumeCoinNum(123);
+    EXPECT_EQ(sentBy([] { press("skillUpdateButton"); }), sentOnly(Msg::UpgradeSkill, true))
+        << "the refusal has let go of the button";
+    answer(Msg::UpgradeSkill, raised.get());
+    EXPECT_EQ(role().getSkillId(), first.getLevUpId());
+    EXPECT_EQ(userManager().getNormalItemNum(itemId), held - 2);
+    EXPECT_EQ(player().getGold(), 50000 - 123);
+    EXPECT_FALSE(findWidget(scene(), "skillUpdateButton"));
+}
+
+TEST_F(HeroScreens, ACompositionTakesTheAmountsOfItsReplyAndARefusalKeepsTheDialog) {
+    // The server may apply the recipe several times; the dialog applies what the reply names.
+    struct Case {
+        int used, made;
+        bool isRefused;
+    };
+    for (const auto& [used, made, isRefused] : {Case{8, 2, false}, Case{4, 1, false}, Case{0, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << used << " used, " << made << " made");
+        userManager().setNormalItemNum(Item::WhiteSoul, 0);
+        userManager().setNormalItemNum(Item::GreenSoul, 0);
+        give(Item::WhiteSoul, 9);
+        showPopup(HeChengDialog::create(Item::WhiteSoul, true));
+        press("hechengButton");
+        const auto composed = makeRef<HeChengFaBaoReceiveInfo>();
+        composed->setTypeNum(1);
+        RefVector<NormalItem> consumed;
+        consumed.push_back(dynamic_cast<NormalItem*>(Item::createById(Item::WhiteSoul, used, "w")));
+        composed->setConsumeArray(consumed);
+        composed->setNewItemId(Item::GreenSoul);
+        composed->setNewItemkey("g");
+        composed->setNewItemNum(made);
+        answer(Msg::Compose, isRefused ? nullptr : composed.get());
+        EXPECT_EQ(userManager().getNormalItemNum(Item::WhiteSoul), 9 - used);
+        EXPECT_EQ(userManager().getNormalItemNum(Item::GreenSoul), made);
+        EXPECT_EQ(findWidget(scene(), "hechengButton") != nullptr, isRefused);
+        EXPECT_EQ(toasted(kRefusal), isRefused);
+    }
+}
+
+TEST_F(HeroScreens, BestGearGoesOnTheRoleForHeroZeroAndKeysNoLongerInTheBagAreSkipped) {
+    const RefPtr<Item> sword = give(kIronSword);
+    show(RenWuScene::scene(nullptr));
+    press("yijianchuanzhuang");
+    const auto best = makeRef<oneKeyZhuangBeiReciveInfo>();
+    best->setHeroId(HeroInfo::kRoleId);
+    best->setKeyArr({"gone", sword->getKey()});
+    best->setItemNum(2);
+    answer(Msg::EquipBest, best.get());
+    EXPECT_EQ(role().getEquipDic().get(1), sword.get());
+    EXPECT_TRUE(toasted(textOf(Text::BestGearEquipped)));
+}
+
+TEST_F(HeroScreens, AForgeReplyAtOrBelowThePiecesLevelIsAFailureThatSetsTheLevelAndKeepsTheClock) {
+    const RefPtr<Item> sword = give(kIronSword);
+    auto& piece = static_cast<EquipItem&>(*sword);
+    userManager().addWeaponForHero(&role(), sword);
+    give(Item::StrengthenStone, 50);
+    struct Case {
+        int newValue;
+        bool isSuccess;
+    };
+    for (const auto& [newValue, isSuccess] : {Case{3, false}, Case{5, false}, Case{6, true}}) {
+        SCOPED_TRACE(testing::Message() << "to " << newValue);
+        piece.setValue(5);
+        player().setGold(100000);
+        player().setYuanbao(40);
+        openForge(*sword, 0);
+        const int stones = userManager().getNormalItemNum(Item::StrengthenStone);
+        press("qianghua_btn");
+        const auto attempt = makeRef<QiangHuaReviveInfo>();
+        attempt->setItemKey(sword->getKey());
+        attempt->setItemId(kIronSword);
+        attempt->setCailiaoId(Item::StrengthenStone);
+        attempt->setCailiaoNum(2);
+        attempt->setCoinNum(100);
+        attempt->setNewValue(newValue);
+        attempt->setNewColdTime(15 * 60 * 1000);
+        attempt->setNewYuanBaoNum(30);
+        answer(Msg::StrengthenOnce, attempt.get());
+        EXPECT_EQ(piece.getValue(), newValue);
+        EXPECT_EQ(player().getGold(), 100000 - 100);
+        EXPECT_EQ(userManager().getNormalItemNum(Item::StrengthenStone), stones - 2);
+        EXPECT_EQ(player().getYuanbao(), isSuccess ? 30 : 40);
+        EXPECT_EQ(shownText("Label_coldTime"), formatText(Text::Countdown, isSuccess ? 15 : 0, 0));
+    }
+}
+
+TEST_F(HeroScreens, TheForgeLocksFromItsFirstTickWhileTenMinutesOrMoreAreLeft) {
+    const RefPtr<Item> sword = give(kIronSword);
+    userManager().addWeaponForHero(&role(), sword);
+    player().setGold(9'000'000);
+    give(Item::StrengthenStone, 999);
+    // A locked forge asks for yuanbao and sends nothing.
+    const auto isOpen = [] {
+        const bool sent = !sentBy([] { press("qianghua_btn"); }).empty();
+        const bool asked = notice() == formatText(Text::ClearCooldown, HeroCosts::kClearCooldownYuanbao);
+        EXPECT_NE(sent, asked);
+        run(0.1f);
+        return sent;
+    };
+    struct Case {
+        int milliseconds;
+        bool isLocked;
+    };
+    for (const auto& [milliseconds, isLocked] :
+         {Case{600'000, false}, Case{600'999, false}, Case{601'000, true}, Case{602'000, true}}) {
+        SCOPED_TRACE(testing::Message() << milliseconds << " ms left");
+        openForge(*sword, milliseconds);
+        run(0.75f);
+        EXPECT_TRUE(isOpen()) << "before the first tick";
+        run(0.2f);
+        EXPECT_EQ(isOpen(), !isLocked) << "after the first tick";
+    }
+    for (const auto& [yuanbao, isAsked] : {std::pair(10, false), {11, true}, {12, true}}) {
+        player().setYuanbao(yuanbao);
+        openForge(*sword, 20 * 60 * 1000);
+        run(1.1f);
+        press("qianghua_btn");
+        run(0.1f);
+        EXPECT_EQ(sentBy([] { tapOn("okButton"); }), sentOnly(Msg::ClearStrengthenCooldown, isAsked))
+            << yuanbao << " yuanbao";
+        EXPECT_EQ(toasted(textOf(Text::NotEnoughYuanbao)), !isAsked) << yuanbao << " yuanbao";
+    }
+}
+
+TEST_F(HeroScreens, AHeldPortraitEatsItsFirstBatchAtSixtyMillisecondsAndAGrowingOneEveryThreeHundred) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    hero.level = 1;
+    hero.setExp(0);
+    role().level = 60;
+    const RefPtr<Item> pills = give(Item::SmallPill, 100);
+    showPopup(jingyandanLayer::create(pills));
+    const Vec2 portrait = centre("panel_txclick");
+    director().touchBegan(portrait);
+    int held = 0;
+    for (const auto& [milliseconds, eaten] :
+         {std::pair(58, 0), {62, 1}, {358, 1}, {362, 5}, {658, 5}, {662, 14}, {962, 30}}) {
+        run(static_cast<float>(milliseconds - held) / 1000, 0.001f);
+        held = milliseconds;
+        EXPECT_EQ(100 - userManager().getNormalItemNum(Item::SmallPill), eaten)
+            << "at " << milliseconds << " ms";
+    }
+    EXPECT_EQ(sentBy([&] { director().touchEnded(portrait); }), sentOnly(Msg::FeedExpPills, true));
+}
+
+TEST_F(HeroScreens, ThePillsListTwoHeroesARowAndFillAtLeastThreeRowsFromTheTop) {
+    struct Case {
+        int heroes, rows;
+    };
+    for (const auto& [heroes, rows] : {Case{3, 3}, Case{6, 3}, Case{7, 4}, Case{8, 4}}) {
+        SCOPED_TRACE(testing::Message() << heroes << " heroes");
+        recruit(heroes);
+        showPopup(jingyandanLayer::create(give(Item::SmallPill, 5)));
+        const Widget& first = widgetIn(scene(), "heroitem_0");
+        const float height = first.getSize().height, width = first.getSize().width;
+        for (int row = 0; row * 2 < heroes; ++row) {
+            EXPECT_FLOAT_EQ(widgetIn(scene(), formatText("heroItemCell%d", row)).getPositionY(),
+                            height * static_cast<float>(rows - 1 - row))
+                << "row " << row;
+        }
+        EXPECT_FLOAT_EQ(first.getPositionX(), 15);
+        EXPECT_FLOAT_EQ(widgetIn(scene(), "heroitem_1").getPositionX(), width + 40);
+        EXPECT_EQ(widgetIn<ScrollPanel>(scene(), "hero_panel").getInnerSize().height, height * rows);
+    }
+}
+
+TEST_F(HeroScreens, EachStationShowsItsOwnPositionAndItsAttackOrder) {
+    recruit(5);
+    role().level = 60;
+    Formation team;
+    team.set(1, HeroInfo::kRoleId);
+    for (int position = 2; position <= 6; ++position) team.set(position, position - 1);
+    player().setUserPos(team);
+    show(FormationScene::scene());
+    constexpr std::array kPositionOfStation{5, 2, 4, 1, 6, 3};
+    constexpr std::array kAttackPictures{
+        "formation/formation_one_gong.png",   "formation/formation_two_gong.png",
+        "formation/formation_three_gong.png", "formation/formation_four_gong.png",
+        "formation/formation_wu_gong.png",    "formation/formation_liu_gong.png"};
+    for (size_t station = 0; station < kPositionOfStation.size(); ++station) {
+        const int position = kPositionOfStation[station];
+        Node& panel = *widgetIn(scene(), "teamHeroPanel").getChildren()[station];
+        EXPECT_EQ(widgetIn<ImageView>(panel, "positionImageView").getImage(), kAttackPictures[position - 1])
+            << "station " << station;
+        if (position > 1) {
+            EXPECT_EQ(widgetIn(panel, "nameLabel").getText(),
+                      player().getUserHeros().get(position - 1)->getName())
+                << "station " << station;
+        }
+    }
+}
+
+TEST_F(HeroScreens, EachQualityHasItsFrameAndItsNameColour) {
+    struct Case {
+        int quality;
+        const char* frame;
+        Color name;
+    };
+    for (const auto& [quality, frame, name] :
+         {Case{Quality::White, "common/common_white_kuang.png", {255, 255, 255}},
+          {Quality::Green, "common/common_green_kuang.png", {0, 255, 0}},
+          {Quality::Blue, "common/common_blue_kuang.png", {0, 255, 255}},
+          {Quality::Purple, "common/common_zhise_kuang.png", {245, 10, 138}},
+          {Quality::Artifact, "common/cheng_box.png", {255, 153, 0}}}) {
+        const ItemConfig* kind = nullptr;
+        for (const ItemConfig* row : tables().getAllItemsDictionary().values()) {
+            if (!kind && row->getType() == ItemType::Equipment && row->getQuality() == quality) kind = row;
+        }
+        ASSERT_TRUE(kind) << "no equipment of quality " << quality;
+        showPopup(ItemDetailDialog::create(give(kind->getId()), &role(), false, true));
+        EXPECT_EQ(widgetIn<ImageView>(scene(), "itemBgImageView").getImage(), frame) << quality;
+        EXPECT_EQ(widgetIn(scene(), "itemNameLabel").getColor(), name) << quality;
+    }
+}
+
+TEST_F(HeroScreens, TheHerosBarShowsTheWholePercentOfTheExperienceToTheNextLevel) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    hero.level = 5;
+    const int64_t need = hero.needExpAtLevel(6);
+    for (const auto& [exp, percent] : {std::pair<int64_t, int>(0, 0),
+                                       {need / 2, 50},
+                                       {need - 1, static_cast<int>((need - 1) * 100 / need)},
+                                       {need, 100}}) {
+        hero.setExp(static_cast<int>(exp));
+        show(RenWuScene::scene(&hero));
+        EXPECT_EQ(widgetIn<LoadingBar>(scene(), "heroLoadingBar").getPercent(), percent)
+            << exp << " of " << need;
+    }
+}
+
+TEST_F(HeroScreens, TheFirstLockedSlotOffersOneAndTheBagTakesWhatTheAnswerNames) {
+    player().setPackageNum(20);
+    player().setGold(100000);
+    player().setYuanbao(50);
+    show(RenWuScene::scene(nullptr));
+    run(1);
+    auto& pages = widgetIn<PageView>(scene(), "beibaoPageView");
+    const auto slotAt = [&](int index) -> Widget& {
+        return static_cast<Widget&>(*pages.getPage(index / 20)->getChildren()[index % 20]);
+    };
+    const auto tapSlot = [&](int index) {
+        pages.scrollToPage(index / 20);
+        run(1);
+        tap(slotAt(index).getWorldBox().center());
+        run(0.3f);
+    };
+    struct Case {
+        int index;
+        std::string offer;
+    };
+    for (const auto& [index, offer] : {Case{19, ""},
+                                       {20, formatText(Text::UnlockSlotsForGold, 2000, 1)},
+                                       {21, formatText(Text::UnlockSlotsForGold, 6000, 2)}}) {
+        tapSlot(index);
+        EXPECT_EQ(notice(), offer) << "slot " << index;
+        if (Widget* cancel = findWidget(scene(), "cancelButton")) tap(cancel->getWorldBox().center());
+        run(0.3f);
+    }
+
+    tapSlot(20);
+    press("okButton");
+    answer(Msg::BuyBagSlots, nullptr);
+    EXPECT_TRUE(toasted(kRefusal));
+    EXPECT_EQ(player().getPackageNum(), 20);
+    tapSlot(21);
+    press("okButton");
+    // A price of the answer's own, as a server with other prices would name it.
+    const auto bought = makeRef<BeiBaoSizeChangeReceiveInfo>();
+    bought->setGeZiNum(22);
+    bought->setConsumeCoin(5000);
+    bought->setConsumeYuanbao(3);
+    answer(Msg::BuyBagSlots, bought.get());
+    EXPECT_EQ(player().getPackageNum(), 22);
+    EXPECT_EQ(player().getGold(), 95000);
+    EXPECT_EQ(player().getYuanbao(), 47);
+    EXPECT_EQ(shownText("wupingLabel"), "0/22");
+    EXPECT_EQ(shownText("jingbiLabel"), "95000");
+}
+
+TEST_F(HeroScreens, AFusedItemNamesItsQualityAndItsGlowTurnsOnceInTwoSeconds) {
+    const std::string asLaidOut = widgetIn(*readLayout("hechengSuccess.csb"), "pinzhi").getText();
+    for (const auto& [quality, name] : {std::pair(0, textOf(Text::QualityNone)),
+                                        {Quality::White, textOf(Text::QualityWhite)},
+                                        {Quality::Green, textOf(Text::QualityGreen)},
+                                        {Quality::Blue, textOf(Text::QualityBlue)},
+                                        {Quality::Purple, textOf(Text::QualityPurple)},
+                                        {Quality::Artifact, asLaidOut}}) {
+        auto kind = makeRef<ItemConfig>(itemRow(kDemonMirror));
+        kind->setQuality(quality);
+        scene().removeAllChildren();
+        scene().addChild(hechengSuccessDlg::create(kind.get()));
+        run(kFrame);
+        EXPECT_EQ(shownText("pinzhi"), name) << "quality " << quality;
+    }
+    const Node& glow = widgetIn(scene(), "guanghuan");
+    const float start = glow.getRotation();
+    for (const auto& [seconds, turned] : {std::pair(0.5f, 90.f), {0.5f, 180.f}, {1.f, 360.f}}) {
+        run(seconds);
+        EXPECT_NEAR(glow.getRotation() - start, turned, 3) << "a turn of a frame either way";
+    }
+}
+
+TEST_F(HeroScreens, TheBagsArrowsMoveACellAndWaitHalfASecondLeftAndSixTenthsRight) {
+    for (int i = 0; i < 10; ++i) give(kIronSword);
+    struct Press {
+        const char* arrow;
+        float wait;
+    };
+    struct Case {
+        std::vector<Press> presses;
+        int at;
+    };
+    for (const auto& [presses, at] : {Case{{{"jiantou_right", 0.55f}, {"jiantou_right", 0.6f}}, -82},
+                                      {{{"jiantou_right", 0.65f}, {"jiantou_right", 0.6f}}, -164},
+                                      {{{"jiantou_right", 0.7f},
+                                        {"jiantou_right", 0.7f},
+                                        {"jiantou_left", 0.45f},
+                                        {"jiantou_left", 0.6f}},
+                                       -82},
+                                      {{{"jiantou_right", 0.7f},
+                                        {"jiantou_right", 0.7f},
+                                        {"jiantou_left", 0.55f},
+                                        {"jiantou_left", 0.6f}},
+                                       0}}) {
+        show(QiangHua::scene(QiangHua::From::Hub, QiangHua::Tab::Hero, 0, QiangHua::kNoItem));
+        tapOn("beibao_btn");
+        const TableView* bag = nullptr;
+        const std::function<void(Node&)> find = [&](Node& node) {
+            for (const auto& child : node.getChildren()) {
+                if (const auto* table = dynamic_cast<const TableView*>(child.get());
+                    table && table->getDirection() == ScrollDirection::Horizontal)
+                    bag = table;
+                find(*child);
+            }
+        };
+        find(scene());
+        ASSERT_TRUE(bag);
+        std::string done;
+        for (const auto& [arrow, wait] : presses) {
+            press(arrow);
+            run(wait);
+            done += formatText(" %s then %.2f s", arrow, wait);
+        }
+        EXPECT_EQ(std::lround(bag->getContentOffset().x), at) << done;
     }
 }
 

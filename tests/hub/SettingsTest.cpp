@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Settings.h"
 #include "hub/GameSettingLayer.h"
 #include "hub/SoundSwitches.h"
 #include "kit/Screen.h"
@@ -53,6 +55,35 @@ TEST_F(Settings, EachSwitchShowsAndKeepsItsStateAndTurnsWithATap) {
         EXPECT_FALSE(toggle.isOn());
         EXPECT_EQ(pictureOf(toggle.button), toggle.off);
         scene().removeAllChildren();
+    }
+}
+
+TEST_F(Settings, EachSwitchTurnsItsOwnSoundAndLeavesTheOtherAlone) {
+    // What each tap leaves: the two stored keys, the two volumes and the two pictures.
+    const auto state = [] {
+        return std::tuple(engine::Settings::instance().getBool("backgroundmusic", true),
+                          engine::Settings::instance().getBool("effectmusic", true), audio::getMusicVolume(),
+                          audio::getEffectsVolume(), pictureOf("bnt_music"), pictureOf("btn_effect"));
+    };
+    const std::string musicOn = "setting/btn_music_open.png", musicOff = "setting/btn_music_close.png";
+    const std::string effectsOn = "setting/btn_effect_open.png", effectsOff = "setting/btn_effect_close.png";
+    SoundSwitches::setMusic(true);
+    SoundSwitches::setEffects(true);
+    open();
+    const auto shows = [&](bool music, bool effects) {
+        return std::tuple(music, effects, music ? 0.5f : 0.f, effects ? 0.5f : 0.f,
+                          music ? musicOn : musicOff, effects ? effectsOn : effectsOff);
+    };
+    // Each switch is turned with the other one on and with it off.
+    const std::tuple<const char*, bool, bool> taps[] = {
+        {"btn_effect", true, false}, {"bnt_music", false, false}, {"btn_effect", false, true},
+        {"bnt_music", true, true},   {"bnt_music", false, true},  {"btn_effect", false, false},
+        {"bnt_music", true, false},  {"btn_effect", true, true},
+    };
+    for (const auto& [button, music, effects] : taps) {
+        tapOn(button);
+        EXPECT_EQ(state(), shows(music, effects))
+            << button << " to music " << music << ", effects " << effects;
     }
 }
 

@@ -66,5 +66,38 @@ TEST_F(RequestTest, ARequestAnsweredByAPushWaitsPastItsOwnReply) {
     EXPECT_EQ(log, "fight");
 }
 
+TEST_F(RequestTest, WhileARequestIsOnItsWayTheScreenSendsNoOtherAndAnAnswerFreesIt) {
+    Shop* shop = scene().add(Shop::create());
+    const support::SentRequests sent;
+    shop->buy(1, log);
+    shop->buy(2, log);
+    EXPECT_EQ(sent.actions().size(), 1u);
+    EXPECT_TRUE(toasts().empty()) << "the second tap is only ignored";
+    for (const bool succeeds : {false, true}) {
+        answer(Msg::ShopBuy, succeeds);
+        EXPECT_FALSE(shop->isLoading());
+        shop->buy(3, log);
+        EXPECT_EQ(sent.actions().size(), succeeds ? 3u : 2u) << "after the answer, another can go";
+    }
+    EXPECT_EQ(log, "refused 1;applied 3;shown 3;");
+}
+
+TEST_F(RequestTest, ALockIsHeldOnlyFromASendingToItsAnswer) {
+    using State = LoadLock::State;
+    const State states[] = {State::Idle, State::Loading, State::Success, State::Failed};
+    for (const State from : states) {
+        LoadLock lock;
+        lock.setLoadState(from);
+        lock.doLoadSuccess();
+        EXPECT_EQ(lock.getLoadState(), from == State::Loading ? State::Success : from);
+        lock.setLoadState(from);
+        lock.doLoadFaild();
+        EXPECT_EQ(lock.getLoadState(), from == State::Loading ? State::Failed : from);
+        lock.setLoadState(from);
+        lock.doLoading();
+        EXPECT_TRUE(lock.isLoading());
+    }
+}
+
 }  // namespace
 }  // namespace tarno

@@ -6,10 +6,13 @@
 #include <poll.h>
 #include <rapidjson/document.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include "data/ConfigManager.h"
 #include "engine/core/Files.h"
@@ -70,7 +73,7 @@ Facts factsOf(const UserInfo& copy) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& data) {
+ServerProcess::ServerProcess(const std::filesystem::path& data, int descriptors, int errors) {
     const std::string program = files::programDirectory() / "tarno-server";
     const std::string clock = std::to_string(kStartSeconds);
     int ends[2];
@@ -79,6 +82,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& data) {
     if (pid_ == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::dup2(ends[1], STDOUT_FILENO);
+        if (errors >= 0) ::dup2(errors, STDERR_FILENO);
+        const rlimit limit{rlim_t(descriptors), rlim_t(descriptors)};
+        if (descriptors > 0 && ::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(EXIT_FAILURE);
         ::execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--seed", "1", "--test-clock",
                 clock.c_str(), nullptr);
         ::_exit(EXIT_FAILURE);
@@ -91,6 +97,28 @@ ServerProcess::ServerProcess(const std::filesystem::path& data) {
 
 ServerProcess::~ServerProcess() {
     stop(SIGKILL);
+}
+
+std::string ServerProcess::refusal(const std::filesystem::path& data) {
+    // A file rather than a pipe, which a long report would fill before the program ends.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors(std::tmpfile(), std::fclose);
+    std::string said = ServerProcess(data, 0, ::fileno(errors.get())).isListening() ? "listening\n" : "";
+    std::rewind(errors.get());
+    for (int byte; (byte = std::fgetc(errors.get())) != EOF;) said += static_cast<char>(byte);
+    return said;
+}
+
+std::chrono::milliseconds ServerProcess::mainThreadTime() const {
+    // Read as a stream: the file's size reads as 0.
+    std::ifstream file(fmt::format("/proc/{0}/task/{0}/stat", pid_));
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // After the name in brackets: the state, then the user and system times as the 12th and 13th fields.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 1; field < 12; ++field) fields >> skipped;
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return std::chrono::milliseconds((user + system) * 1000 / ::sysconf(_SC_CLK_TCK));
 }
 
 int ServerProcess::stop(int signal) {
@@ -188,9 +216,9 @@ void ServerTest::SetUp() {
     restart(SIGKILL);
 }
 
-void ServerTest::restart(int signal) {
+void ServerTest::restart(int signal, int descriptors) {
     if (server) server->stop(signal);
-    server = std::make_unique<ServerProcess>(data.path());
+    server = std::make_unique<ServerProcess>(data.path(), descriptors);
     client = std::make_unique<TestClient>(server->gamePort);
     now_ = std::chrono::seconds(ServerProcess::kStartSeconds);
 }

@@ -23,16 +23,26 @@ public:
     /// 2027-01-15 08:00 UTC.
     static constexpr int64_t kStartSeconds = 1'800'000'000;
 
-    explicit ServerProcess(const std::filesystem::path& data);
+    /// `descriptors`, when given, is how many files the program may hold open.
+    explicit ServerProcess(const std::filesystem::path& data, int descriptors = 0)
+        : ServerProcess(data, descriptors, -1) {}
     ~ServerProcess();
+    /// Starts it on a folder that it ought to refuse, and gives what it said on its standard error;
+    /// "listening" when it started after all.
+    static std::string refusal(const std::filesystem::path& data);
 
     bool isListening() const { return gamePort != 0; }
     /// Sends a signal and gives the wait status.
     int stop(int signal);
+    /// The processor time spent by its main thread, which accepts the game's connections.
+    std::chrono::milliseconds mainThreadTime() const;
 
     int gamePort = 0, httpPort = 0;
 
 private:
+    /// `errors` takes the place of its standard error when it is not -1.
+    ServerProcess(const std::filesystem::path& data, int descriptors, int errors);
+
     pid_t pid_ = 0;
 };
 
@@ -88,7 +98,8 @@ private:
 class ServerTest : public testing::Test {
 protected:
     void SetUp() override;
-    void restart(int signal);
+    /// `descriptors` as for `ServerProcess`.
+    void restart(int signal, int descriptors = 0);
 
     http::Response get(const std::string& path) const;
     /// Calls a page below /control/ that must succeed.

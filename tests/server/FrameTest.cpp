@@ -1,8 +1,10 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <csignal>
 #include <future>
 #include <random>
+#include <thread>
 
 #include "data/ConfigFromXml.h"
 #include "data/ConfigUtils.h"
@@ -127,23 +129,6 @@ TEST_F(ServerFrame, KillingItLosesNothingAcknowledged) {
     expectAgreement();
 }
 
-TEST_F(ServerFrame, AStartRemovesTheDraftsThatKillsLeftAndNothingElse) {
-    const int id = signIn("veteran").getUserId();
-    const fs::path accounts = data.path() / "accounts";
-    const std::vector<fs::path> drafts{accounts / fmt::format("{}.json.a1B2c3", id),
-                                       accounts / "1002.json.000000", data.path() / "shared.json.XyZ789",
-                                       data.path() / "journal.json.Qq0Qq0"};
-    const std::vector<fs::path> others{accounts / fmt::format("{}.json.bak", id), accounts / "notes.txt",
-                                       data.path() / "shared.json.old"};
-    for (const auto& file : drafts) ASSERT_TRUE(files::writeAtomically(file, "{\"half"));
-    for (const auto& file : others) ASSERT_TRUE(files::writeAtomically(file, "mine"));
-    restart(SIGKILL);
-    for (const auto& file : drafts) EXPECT_FALSE(fs::exists(file)) << file;
-    for (const auto& file : others) EXPECT_TRUE(fs::exists(file)) << file;
-    EXPECT_EQ(signIn("veteran").getUserId(), id);
-    expectAgreement();
-}
-
 TEST_F(ServerFrame, WhatCannotBeSavedIsRefused) {
     const fs::path file = data.path() / fmt::format("accounts/{}.json", signIn("veteran").getUserId());
     fs::remove(file);
@@ -157,7 +142,51 @@ TEST_F(ServerFrame, ItGuardsItsFolderAndEndsCleanly) {
     EXPECT_FALSE(ServerProcess(data.path()).isListening());
     EXPECT_EQ(server->stop(SIGTERM), 0);
     data.write("accounts/1001.json", R"({"id": 1001, "gold": "plenty"})");
-    EXPECT_FALSE(ServerProcess(data.path()).isListening());
+    EXPECT_THAT(ServerProcess::refusal(data.path()),
+                HasSubstr((data.path() / "accounts/1001.json").string()));
+}
+
+/// Connections that say nothing, and need not have been accepted.
+class Crowd {
+public:
+    Crowd(int port, int size) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        for (int count = 0; count < size; ++count) {
+            sockets_.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            ::connect(sockets_.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~Crowd() {
+        for (const int socket : sockets_) ::close(socket);
+    }
+
+private:
+    std::vector<int> sockets_;
+};
+
+TEST_F(ServerFrame, OutOfDescriptorsItWaitsAndServesThoseSignedIn) {
+    constexpr int kDescriptors = 128;
+    // A crowd at the game's door, and one at the services' door that takes every descriptor.
+    for (const bool atGame : {true, false}) {
+        SCOPED_TRACE(atGame ? "game" : "services");
+        restart(SIGKILL, kDescriptors);
+        signIn("veteran");
+        auto crowd =
+            std::make_optional<Crowd>(atGame ? server->gamePort : server->httpPort, 2 * kDescriptors);
+        // Until it has taken the connections that the server allows, or every descriptor.
+        std::this_thread::sleep_for(300ms);
+        TestClient latecomer(server->gamePort);
+        const auto spent = server->mainThreadTime();
+        std::this_thread::sleep_for(1s);
+        EXPECT_LT(server->mainThreadTime() - spent, 200ms) << "it waits for a free descriptor";
+        client->ask(Msg::MailList);
+        // The game's connections leave descriptors for saving.
+        if (atGame) {
+            EXPECT_EQ(client->statusOf(Msg::BuyStamina), ErrorCode::Success);
+        }
+        crowd.reset();
+        latecomer.ask(Msg::ChannelLogin, {1, "latecomer"});
+    }
 }
 
 TEST_F(ServerFrame, ASecondSignInClosesTheFirst) {

@@ -14,10 +14,11 @@ using testing::ElementsAre;
 TEST(GiftCode, OnlyEightBytesLeaveAndNoCharacterIsCut) {
     using Sent = std::variant<std::string, Text>;
     const std::vector<std::pair<std::string, Sent>> cases{
-        {"", Text::GiftCodeEmpty}, {"ELIXIR8", Text::GiftCodeTooShort},
-        {"ELIXIR88", "ELIXIR88"},  {"elixir88xy", "elixir88"},
-        {"éééé", "éééé"},          {"ééé", Text::GiftCodeTooShort},
-        {"a悟空悟空", "a悟空"},    {"ab悟空悟空", "ab悟空"},
+        {"", Text::GiftCodeEmpty},       {"ELIXIR8", Text::GiftCodeTooShort},
+        {"ELIXIR88", "ELIXIR88"},        {"ELIXIR889", "ELIXIR88"},
+        {"elixir88xy", "elixir88"},      {"éééé", "éééé"},
+        {"ééé", Text::GiftCodeTooShort}, {"a悟空悟空", "a悟空"},
+        {"ab悟空悟空", "ab悟空"},
     };
     for (const auto& [typed, sent] : cases) EXPECT_EQ(CdkDialog::codeOf(typed), sent) << typed;
 }
@@ -25,17 +26,27 @@ TEST(GiftCode, OnlyEightBytesLeaveAndNoCharacterIsCut) {
 /// The dialog on stage, and a gift-code service that can be made to wait.
 class GiftCodeDialog : public support::GameStage {
 protected:
+    static constexpr const char* kSilentCode = "SILENT88";
+    static constexpr const char* kFailingCode = "FAILING8";
+
     GiftCodeDialog() {
         player().setUserId(1001);
         role().setFeskid("channel-7");
-        service_.routes.Post(
-            "/giftcode", [this](const httplib::Request& request, httplib::Response& response) {
-                std::unique_lock lock(mutex_);
-                calls_.push_back(request.target);
-                woken_.wait(lock, [&] { return !holding_; });
-                ++answered_;
-                response.set_content("Gift for " + request.get_param_value("cdkey"), "text/plain");
-            });
+        service_.routes.Post("/giftcode",
+                             [this](const httplib::Request& request, httplib::Response& response) {
+                                 std::unique_lock lock(mutex_);
+                                 calls_.push_back(request.target);
+                                 woken_.wait(lock, [&] { return !holding_; });
+                                 ++answered_;
+                                 // Answers that the practice server never gives.
+                                 const std::string code = request.get_param_value("cdkey");
+                                 if (code == kSilentCode) return response.set_content("", "text/plain");
+                                 if (code == kFailingCode) {
+                                     response.status = 500;
+                                     return response.set_content("Gift for nobody", "text/plain");
+                                 }
+                                 response.set_content("Gift for " + code, "text/plain");
+                             });
         ConfigUtils::getUrlConfig(2)->setIp(service_.start() + "/giftcode");
         dialog_ = scene().add(CdkDialog::create());
         run(kFrame);
@@ -114,6 +125,27 @@ TEST_F(GiftCodeDialog, ClosingAbandonsEveryCodeOnItsWay) {
     }));
     run(0.5f);
     EXPECT_THAT(toasts(), ElementsAre(textOf(Text::GiftCodeEmpty)));
+}
+
+TEST_F(GiftCodeDialog, AnEmptyAnswerClearsTheCodeSilentlyAndAFailureLeavesItAsTyped) {
+    struct Case {
+        const char* code;
+        const char* left;
+    };
+    for (const auto& [code, left] : {Case{kSilentCode, ""}, {kFailingCode, kFailingCode}}) {
+        const int before = [&] {
+            const std::lock_guard lock(mutex_);
+            return answered_;
+        }();
+        redeem(code);
+        ASSERT_TRUE(support::pumpUntil([&] {
+            const std::lock_guard lock(mutex_);
+            return answered_ == before + 1;
+        }));
+        run(0.5f);
+        EXPECT_THAT(toasts(), testing::IsEmpty()) << code;
+        EXPECT_EQ(widgetIn(*dialog_, "text_cdk").getText(), left) << code;
+    }
 }
 
 }  // namespace

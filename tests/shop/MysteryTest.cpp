@@ -125,6 +125,18 @@ TEST_F(TreasureHouse, SoulsShowRedUntilTheyAreEnoughAndAnOwnedHeroTakesNoTaps) {
     EXPECT_EQ(price(0, 0).getColor(), colors::kGreen);
 }
 
+TEST_F(TreasureHouse, SoulsTurnGreenAtExactlyThePrice) {
+    offerHeroes(1, Quality::Green, 30);
+    for (const auto& [held, colour] :
+         {std::pair(29, colors::kRed), {30, colors::kGreen}, {31, colors::kGreen}}) {
+        userManager().setNormalItemNum(Item::GreenSoul, 0);
+        giveSouls(Item::GreenSoul, held);
+        open();
+        EXPECT_EQ(price(0, 0).getText(), formatText("%d/30", held));
+        EXPECT_EQ(price(0, 0).getColor(), colour) << held << " souls";
+    }
+}
+
 TEST_F(TreasureHouse, AnExchangeTakesEffectOnceAndAnArtifactStaysAnArtifact) {
     player().setshengwanBi(6000);
     applyExchange(parse(std::string("1 2 'k7 ") + std::to_string(kDemonMirror) + " 1 5000"), 5000);

@@ -13,17 +13,25 @@ namespace {
 constexpr int kWhiteSouls = 1, kPlainSpear = 16, kHalberdPlusTwo = 24, kPagoda = 27, kMissing = 999;
 /// A row that the test adds, priced in prestige coins.
 constexpr int kForPrestige = 100;
+/// A row that the test adds, priced in yuanbao.
+constexpr int kForYuanbao = 101;
 constexpr int kAvailable = 1, kSoldOut = 0;
 
 class ShopTest : public support::GameStage {
 protected:
     ShopTest() {
         player().setPackageNum(100);
+        addRow(kForPrestige, RewardId::Prestige);
+        addRow(kForYuanbao, RewardId::Yuanbao);
+    }
+
+    /// A row of the white souls' goods under another id and price currency.
+    static void addRow(int id, int costType) {
         auto rows = tables().getShopConfigDictionary();
         auto row = makeRef<shopConfig>(*rows.get(kWhiteSouls));
-        row->setId(kForPrestige);
-        row->setcostType(RewardId::Prestige);
-        rows.set(kForPrestige, row);
+        row->setId(id);
+        row->setcostType(costType);
+        rows.set(id, row);
         tables().setShopConfigDictionary(rows);
     }
 
@@ -177,6 +185,30 @@ TEST_F(ShopTest, GoodsThatThePlayerCannotAffordStayUnsent) {
     press("confirm_btn");
     EXPECT_EQ(find("contentLabel").getText(), textOf(Text::NotEnoughGold));
     EXPECT_TRUE(showsDetail(shop));
+}
+
+TEST_F(ShopTest, GoodsAreBoughtFromExactlyTheirPriceInGoldAndInYuanbao) {
+    const auto& rows = tables().getShopConfigDictionary();
+    for (const int row : {kWhiteSouls, kForYuanbao}) {
+        const int price = rows.get(row)->getcostNum();
+        for (const int held : {price - 1, price, price + 1}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", " << held << " held for " << price);
+            scene().removeAllChildren();
+            player().setGold(row == kWhiteSouls ? held : 0);
+            player().setYuanbao(row == kForYuanbao ? held : 0);
+            open({{row, kAvailable}});
+            press("panel_0/bg_btn");
+            const support::SentRequests sent;
+            press("confirm_btn");
+            const bool canPay = held >= price;
+            EXPECT_EQ(sent.actions(),
+                      canPay ? std::vector{static_cast<int>(Msg::ShopBuy)} : std::vector<int>{});
+            const Widget* notice = findWidget(scene(), "contentLabel");
+            EXPECT_EQ(
+                notice && notice->isVisible() ? notice->getText() : "",
+                canPay ? "" : textOf(row == kWhiteSouls ? Text::NotEnoughGold : Text::NotEnoughYuanbao));
+        }
+    }
 }
 
 }  // namespace

@@ -51,6 +51,28 @@ TEST_F(Marquee, BroadcastsTakeThirtySecondsEachInTurn) {
     EXPECT_TRUE(scene().getChildren().empty());
 }
 
+TEST_F(Marquee, EachBroadcastHandsOverAtItsThirtiethSecond) {
+    guangBo::createInstance(3, "First,0");
+    run(12);
+    guangBo::createInstance(3, "Second,0");
+    run(8);
+    guangBo::createInstance(3, "Third,0");
+    // Each enters from beyond the strip's right end, and so shows a moment after it starts.
+    float elapsed = 20;
+    for (const auto& [at, name] : {std::pair(29.5f, "First"),
+                                   {31.5f, "Second"},
+                                   {59.5f, "Second"},
+                                   {61.5f, "Third"},
+                                   {89.5f, "Third"}}) {
+        run(at - elapsed);
+        elapsed = at;
+        EXPECT_EQ(scrolling(), "All hail " + std::string(name) + ", the new champion of the arena!")
+            << "at " << at << " s";
+    }
+    run(1);
+    EXPECT_TRUE(scene().getChildren().empty()) << "at 90.5 s";
+}
+
 TEST_F(Marquee, NamesTheGoodsOfItsKindInTheColourOfTheKind) {
     struct Case {
         int kind;

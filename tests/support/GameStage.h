@@ -16,23 +16,26 @@ protected:
         tarno::userManager().setUserInfo(engine::makeRef<tarno::UserInfo>());
     }
 
-    /// Answers the request of this action that waits. With no connection a request is refused on the next
-    /// frame, so the answer must come before the next frame runs: after `press`, or after adding a screen
-    /// that asks on enter.
+    static constexpr const char* kRefusal = "Refused for a test.";
+
+    /// Answers the request of this action that waits, as the screens hear it. With no connection a request is
+    /// refused on the next frame, so the answer must come before the next frame runs: after `press`, or after
+    /// adding a screen that asks on enter.
     static void answer(tarno::Msg id, engine::Ref* record) {
-        tarno::ResponseResult* result = tarno::ResponseResult::create();
-        result->setAction(id);
-        result->setResult(record);
-        engine::NotificationCenter::instance().post(tarno::AppConstant::SOCKET_BROCAST_ACTION, result);
+        broadcast(id, record, {});
         run(kFrame);
     }
     /// Refuses it, with the server's reason, under the same condition.
     static void refuse(tarno::Msg id, const std::string& reason) {
-        tarno::ResponseResult* result = tarno::ResponseResult::create();
-        result->setAction(id);
-        result->setErrorMsg(reason);
-        engine::NotificationCenter::instance().post(tarno::AppConstant::SOCKET_BROCAST_ACTION, result);
+        broadcast(id, nullptr, reason);
         run(kFrame);
+    }
+    /// Delivers a reply or a push as the connection does: to the screens, then to the player's state, and
+    /// runs a few frames. A null record is a refusal with the given text. It too must come before any frame
+    /// has run since the request went.
+    static void deliver(tarno::Msg id, engine::Ref* record, const char* refusal = kRefusal) {
+        tarno::userManager().receiveMsg(broadcast(id, record, record ? "" : refusal));
+        run(0.1f);
     }
     /// Whether the widget at a path is there and drawn.
     static bool isOnShow(std::string_view path) {
@@ -45,6 +48,16 @@ protected:
         const engine::Vec2 middle = widget.getWorldBox().center();
         director().touchBegan(middle);
         director().touchEnded(middle);
+    }
+
+private:
+    static tarno::ResponseResult* broadcast(tarno::Msg id, engine::Ref* record, const std::string& refusal) {
+        tarno::ResponseResult* reply = tarno::ResponseResult::create();
+        reply->setAction(id);
+        reply->setResult(record);
+        if (!refusal.empty()) reply->setErrorMsg(refusal);
+        engine::NotificationCenter::instance().post(tarno::AppConstant::SOCKET_BROCAST_ACTION, reply);
+        return reply;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "ui/ListViews.h"
 #include "ui/StrokeLabel.h"
 #include "ui/UILabelUtils.h"
+#include "ui/UIUtils.h"
 #include "ui/jishiqi.h"
 
 namespace {
@@ -90,6 +91,41 @@ TEST_F(Lists, ThePickerRestsOnTheNearestPageAndCanBeFlung) {
     EXPECT_EQ(picker->getScrollIndex(), 8);
 }
 
+TEST_F(Lists, ThePickerIsFlungOnlyByADragOfMoreThanAHundredPoints) {
+    for (const auto& [travel, page] : {std::pair{100, 1}, {101, 4}}) {
+        SCOPED_TRACE(fmt::format("a drag of {}", travel));
+        MyScrollView* picker = scene().add(MyScrollView::create(110, Size{330, 100}));
+        picker->setDirection(ScrollDirection::Horizontal);
+        picker->setContentSize({110 * 101, 100});
+        picker->setContentOffset({-2, 0});
+        drag({300, 50}, {300.f - travel, 50}, 6);
+        run(1);
+        EXPECT_EQ(picker->getScrollIndex(), page);
+        scene().removeAllChildren();
+    }
+}
+
+TEST_F(Lists, ATableSnapsToTheCellAtItsLeftEdgeAndNeverPastTheLastFive) {
+    // The cell under the point one past the left edge; ten cells of 100, five of them on show.
+    auto* table = scene().add(MyTableView::create(cells(), Size{500, 100}, ScrollDirection::Horizontal));
+    for (const auto& [x, snapped] : {std::pair{-398, -300},
+                                     {-399, -400},
+                                     {-400, -400},
+                                     {-450, -400},
+                                     {-499, -500},
+                                     {-550, -500},
+                                     {-600, -500}}) {
+        table->setContentOffset({static_cast<float>(x), 0});
+        table->adjustScroll();
+        EXPECT_EQ(table->getContentOffset().x, snapped) << x;
+    }
+    count_ = 3;
+    table->reloadData();
+    table->setContentOffset({-150, 0});
+    table->adjustScroll();
+    EXPECT_EQ(table->getContentOffset().x, 0);
+}
+
 TEST_F(Lists, ATableSnapsToACellAndKeepsItsPlaceOverAReload) {
     auto* table = scene().add(MyTableView::create(cells(), Size{500, 100}, ScrollDirection::Horizontal));
     drag({400, 50}, {170, 50});
@@ -135,6 +171,39 @@ TEST_F(Lists, ArrowsMoveARowByOneItemWithinItsEnds) {
         UIScrollViewUtils::moveScrollViewHroizon(row, 7, 3, 130, direction);
         run(0.5f);
         EXPECT_NEAR(row->getOffset().x, x, 0.01);
+    }
+}
+
+TEST_F(Lists, AnArrowBackGoesToTheStartOfAnItemShownByMoreThanATenth) {
+    // Seven items of 130, three on show: a percent is of 520 points.
+    for (const auto& [from, to] : {std::pair{-285.f, -130.f}, {-288.f, -260.f}, {-60.f, 0.f}}) {
+        ScrollPanel* row = scene().add(ScrollPanel::create());
+        row->setDirection(ScrollDirection::Horizontal);
+        row->setSize({390, 100});
+        row->setInnerSize({910, 100});
+        row->scrollToPercentHorizontal(-from / 520 * 100);
+        ASSERT_NEAR(row->getOffset().x, from, 0.01);
+        UIScrollViewUtils::moveScrollViewHroizon(row, 7, 3, 130, -1);
+        run(0.5f);
+        EXPECT_NEAR(row->getOffset().x, to, 0.01) << "from " << from;
+        scene().removeAllChildren();
+    }
+}
+
+TEST(Qualities, EachHasItsFrameAndItsNameColourAndAnyOtherNoFrameAndCyan) {
+    const std::string white = "common/common_white_kuang.png", blue = "common/common_blue_kuang.png";
+    const std::tuple<int, std::string, std::tuple<int, int, int>> qualities[] = {
+        {-1, "", {0, 255, 255}},     {0, white, {0, 255, 255}},
+        {1, white, {255, 255, 255}}, {2, "common/common_green_kuang.png", {0, 255, 0}},
+        {3, blue, {0, 255, 255}},    {4, "common/common_zhise_kuang.png", {245, 10, 138}},
+        {5, blue, {0, 255, 255}},    {6, "", {0, 255, 255}},
+        {9, "", {0, 255, 255}},      {10, "common/cheng_box.png", {255, 153, 0}},
+        {11, "", {0, 255, 255}},
+    };
+    for (const auto& [quality, frame, colour] : qualities) {
+        EXPECT_EQ(UIUtils::getIconKuangForQulity(quality), frame) << quality;
+        const Color name = UIUtils::getColorByQulity(quality);
+        EXPECT_EQ(std::tuple(int{name.r}, int{name.g}, int{name.b}), colour) << quality;
     }
 }
 

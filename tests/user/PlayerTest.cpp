@@ -174,6 +174,42 @@ TEST_F(Player, StationsOpenWithTheRolesLevel) {
     EXPECT_EQ(Utils::computeOpenNewFun(9, 10), FunctionType::None);
 }
 
+TEST_F(Player, AFeatureIsAnnouncedByTheClimbThatReachesItsLevelAndByNoneBeforeOrAfter) {
+    using Type = FunctionType;
+    // A station opens at 12 as well, where the escort's own level comes first.
+    openStationsAt({1, 1, 5, 12, 20, 30});
+    const struct {
+        int from, to;
+        Type opened;
+    } climbs[] = {
+        {3, 4, Type::None},
+        {4, 5, Type::FormationStation},
+        {5, 6, Type::None},
+        {7, 8, Type::None},
+        {8, 9, Type::Lottery},
+        {9, 10, Type::None},
+        {10, 11, Type::MoneyTree},
+        {11, 12, Type::Escort},
+        {12, 13, Type::None},
+        {13, 14, Type::CatchDemons},
+        {14, 15, Type::Arena},
+        {15, 16, Type::None},
+        {19, 20, Type::FormationStation},
+        {20, 21, Type::None},
+        {24, 25, Type::WorldBoss},
+        {25, 26, Type::None},
+        {29, 30, Type::FormationStation},
+        {30, 31, Type::None},
+        {8, 10, Type::Lottery},
+        {13, 15, Type::Arena},
+        {9, 9, Type::None},
+    };
+    for (const auto& climb : climbs) {
+        EXPECT_EQ(Utils::computeOpenNewFun(climb.from, climb.to), climb.opened)
+            << climb.from << " to " << climb.to;
+    }
+}
+
 TEST_F(Player, PowerCountsEquipmentAndSkipsHeroesThatAreMissing) {
     HeroInfo* hero = addHero(201, 1, 10);
     hero->getHeroInfoConfig()->setHpCoe(12.5f);

@@ -143,4 +143,46 @@ TEST_F(Vip, TheFirstRechargeGiftIsClaimableOnlyUnclaimedAndFromVipOne) {
     }
 }
 
+TEST_F(Vip, ALevelGiftIsAskedForFromItsOwnLevelAndCreditsWhatTheAnswerNames) {
+    constexpr int kGiftLevel = 5;
+    for (const int level : {kGiftLevel - 1, kGiftLevel, kGiftLevel + 1}) {
+        SCOPED_TRACE(testing::Message() << "VIP " << level);
+        vip().setVipLevel(level);
+        player().setGold(0);
+        player().setYuanbao(0);
+        vipIntroduce* pages = scene().add(vipIntroduce::create());
+        reply(Msg::PaidTotal, LookMyVipPay::create());
+        reply(Msg::VipGiftState, VipGiftInitReceiveInfo::create());
+        run(1);
+        // The pages open on the player's own level.
+        const std::string wanted = formatText(Text::VipGiftTitle, kGiftLevel);
+        const char* arrow = level > kGiftLevel ? "jiantou_left" : "jiantou_right";
+        for (int turns = 0; turns < 6 && widgetIn(*pages, "libaoLabel").getText() != wanted; ++turns) {
+            tapOn(arrow);
+            run(1);
+        }
+        ASSERT_EQ(widgetIn(*pages, "libaoLabel").getText(), wanted);
+        const support::SentRequests sent;
+        const Vec2 claim = widgetIn(*pages, "lingqu_btn").getWorldBox().center();
+        director().touchBegan(claim);
+        director().touchEnded(claim);
+        const bool isAllowed = level >= kGiftLevel;
+        EXPECT_EQ(sent.actions(),
+                  isAllowed ? std::vector{static_cast<int>(Msg::ClaimVipGift)} : std::vector<int>{});
+        // Amounts of the answer's own, not the table's.
+        auto* gift = getVipGiftInfo::create();
+        gift->setGoldNum(123);
+        gift->setYuanbaoNum(7);
+        if (isAllowed) reply(Msg::ClaimVipGift, gift);
+        run(0.1f);
+        const Widget* notice = findWidget(*pages, "contentLabel");
+        EXPECT_EQ(notice ? notice->getText() : "",
+                  isAllowed ? "" : formatText(Text::VipLevelTooLow, kGiftLevel));
+        EXPECT_EQ(player().getGold(), isAllowed ? 123 : 0);
+        EXPECT_EQ(player().getYuanbao(), isAllowed ? 7 : 0);
+        pages->removeFromParent();
+        run(kFrame);
+    }
+}
+
 }  // namespace

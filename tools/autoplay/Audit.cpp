@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <map>
 
+#include "fight/FightScene.h"
 #include "kit/Screen.h"
+#include "tools/autoplay/Finder.h"
 #include "user/UserInfoCache.h"
 
 namespace autoplay {
@@ -49,14 +52,26 @@ Facts clientFacts() {
     for (const auto& [id, hero] : user.getUserHeros()) noteHero(facts, id, *hero);
     for (const auto& entry : user.getUserPos())
         facts[fmt::format("station.{}", entry.station)] = fmt::to_string(entry.heroId);
+    // A won battle's stars are kept when its result is closed; the server has them already.
+    const auto* fight = dynamic_cast<const FightScene*>(findByClass("FightScene"));
+    const auto onShow = fight ? fight->starsOnShow() : std::nullopt;
     for (const int mission : tables().getMissionDictionary().keys()) {
-        const int stars = UserInfoCache::getInstance()->getGuanKaStar(mission);
+        int stars = UserInfoCache::getInstance()->getGuanKaStar(mission);
+        if (onShow && onShow->first == mission) stars = std::max(stars, onShow->second);
         if (stars > 0) facts[fmt::format("stars.{}", mission)] = fmt::to_string(stars);
     }
     return facts;
 }
 
 }  // namespace
+
+std::optional<std::string> accountFact(const std::string& account, const std::string& name) {
+    rapidjson::Document json;
+    if (json.Parse(account.c_str()).HasParseError() || !json.IsObject() || !json.HasMember(name.c_str()) ||
+        !json[name.c_str()].IsString())
+        return std::nullopt;
+    return json[name.c_str()].GetString();
+}
 
 std::string differencesFromAccount(const std::string& account) {
     rapidjson::Document json;

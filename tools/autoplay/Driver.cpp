@@ -1,6 +1,7 @@
 #include "tools/autoplay/Driver.h"
 
 #include <fmt/format.h>
+#include <rapidjson/document.h>
 
 #include <fstream>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "kit/Requests.h"
 #include "net/MTNotificationQueue.h"
+#include "net/ODSocket.h"
 #include "net/SocketConnect.h"
 #include "service/http/HttpUtils.h"
 #include "util/Constants.h"
@@ -25,7 +27,8 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 constexpr auto kLongestReply = 10s;
-// Connecting, and whatever another client does, take real time however fast the game time runs.
+// Connecting, and whatever another client does, take real time however fast the game time runs; so does a
+// message that comes in pieces, and patience counts from the last byte that came.
 constexpr auto kPatience = 4s;
 constexpr auto kPatienceWithOthers = 120s;
 constexpr auto kPause = 100us;
@@ -87,13 +90,49 @@ void Driver::frame() {
 void Driver::awaitBackgroundWork() {
     while (Worker::pendingJobs() > 0) std::this_thread::sleep_for(kPause);
     const bool isDue = std::exchange(replyDue_, false);
-    if (Requests::instance().pendingCount() == 0 || !SocketConnect::hasSession()) return;
-    if (!awaitsReplies_) return std::this_thread::sleep_for(kPause);
-    const auto deadline = RealClock::now() + kLongestReply;
-    while (isDue && MTNotificationQueue::sharedNotificationQueue()->isEmpty() &&
-           RealClock::now() < deadline) {
-        std::this_thread::sleep_for(kPause);
+    if (!SocketConnect::hasSession()) return;
+    if (isDue) {
+        // What the server has already sent comes before the clock moves on, however it is cut up.
+        const size_t queued = bytesQueued();
+        awaitArrival(kPatience,
+                     [queued] { return !SocketConnect::hasSession() || bytesHandedOn() >= queued; });
     }
+    if (Requests::instance().pendingCount() == 0) return;
+    if (!awaitsReplies_) return std::this_thread::sleep_for(kPause);
+    if (isDue)
+        awaitArrival(kLongestReply, [] {
+            return !MTNotificationQueue::sharedNotificationQueue()->isEmpty() || !SocketConnect::hasSession();
+        });
+}
+
+void Driver::awaitArrival(std::chrono::nanoseconds patience, const std::function<bool()>& hasCome) {
+    size_t received = bytesReceived();
+    for (auto deadline = RealClock::now() + patience; !hasCome() && RealClock::now() < deadline;) {
+        std::this_thread::sleep_for(kPause);
+        if (std::exchange(received, bytesReceived()) != received) deadline = RealClock::now() + patience;
+    }
+}
+
+size_t Driver::bytesReceived() {
+    const ODSocket* socket = SocketConnect::getSession();
+    return socket ? socket->bytesReceived() : 0;
+}
+
+size_t Driver::bytesHandedOn() {
+    const ODSocket* socket = SocketConnect::getSession();
+    return socket ? socket->bytesHandedOn() : 0;
+}
+
+size_t Driver::bytesQueued() {
+    const ODSocket* socket = SocketConnect::getSession();
+    if (!socket || !session_.server() || !session_.server()->isRunning()) return 0;
+    const http::Response response = http::perform(
+        {.url = fmt::format("{}/control/outbox?port={}", session_.servicesUrl(), socket->localPort())});
+    rapidjson::Document answer;
+    if (!response.succeeded() || answer.Parse(response.body.c_str()).HasParseError() || !answer.IsObject() ||
+        !answer.HasMember("bytes") || !answer["bytes"].IsUint64())
+        return 0;
+    return answer["bytes"].GetUint64();
 }
 
 void Driver::syncServerClock() {
@@ -110,9 +149,11 @@ void Driver::wait(float seconds) {
 void Driver::until(float seconds, const std::function<std::string()>& whyNot) {
     const double timeUp = now_ + seconds;
     std::optional<RealClock::time_point> deadline;
+    size_t received = bytesReceived();
     for (std::string reason = whyNot(); !reason.empty(); reason = whyNot()) {
         if (now_ > timeUp) {
-            if (!deadline)
+            // Patience runs out only once no byte has come for a while.
+            if (!deadline || std::exchange(received, bytesReceived()) != received)
                 deadline = RealClock::now() + (session_.server() ? kPatience : kPatienceWithOthers);
             if (RealClock::now() > *deadline) throw Failure(reason);
             std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));

@@ -53,6 +53,12 @@ public:
 
 private:
     void awaitBackgroundWork();
+    /// Waits until `hasCome`, or until no byte has come for that long.
+    void awaitArrival(std::chrono::nanoseconds patience, const std::function<bool()>& hasCome);
+    /// What the server has given our connection to send, as it says.
+    size_t bytesQueued();
+    static size_t bytesReceived();
+    static size_t bytesHandedOn();
     void syncServerClock();
 
     std::string profile_;

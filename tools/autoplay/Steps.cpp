@@ -1,6 +1,7 @@
 #include "tools/autoplay/Steps.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -27,6 +28,8 @@ namespace {
 constexpr float kShortWait = 10;
 constexpr float kLongWait = 600;
 constexpr int kDragFrames = 20;
+/// How long `sent not` and `sent none` watch for a request that a screen sends a little after a tap.
+constexpr float kSettling = 1;
 const std::string kDone;
 
 std::string unless(bool holds, std::string reason) {
@@ -43,6 +46,17 @@ Vec2 takePoint(Step& step) {
     return {x, step.takeNumber()};
 }
 
+/// "A|B|C" as its parts.
+std::vector<std::string> alternatives(std::string word) {
+    std::vector<std::string> parts;
+    while (!word.empty()) {
+        const size_t bar = word.find('|');
+        parts.push_back(word.substr(0, bar));
+        word = bar == std::string::npos ? "" : word.substr(bar + 1);
+    }
+    return parts;
+}
+
 /// Whether the touch that has just begun went to the node, to a part of it or to what carries it.
 bool hasReached(const Node& target) {
     const auto* widget = dynamic_cast<const Widget*>(&target);
@@ -57,20 +71,24 @@ bool hasReached(const Node& target) {
     return false;
 }
 
-/// Puts the finger down on a widget as soon as a player could, and gives the point.
-Vec2 press(Driver& driver, const std::string& path) {
+/// Puts the finger down on a widget, or on the first of `A|B|...` that takes the touch, as soon as a player
+/// could, and gives the point.
+Vec2 press(Driver& driver, const std::string& names) {
+    const std::vector<std::string> paths = alternatives(names);
     Vec2 point;
     driver.until(kShortWait, [&] {
-        const std::vector<Node*> found = findShown(path);
-        for (Node* node : found) {
-            point = node->getWorldBox().center();
-            if (isArriving(*node) || !Rect({}, kScreenSize).contains(point)) continue;
-            Director::instance().touchBegan(point);
-            if (hasReached(*node)) return kDone;
-            TouchDispatcher::instance().cancel();
+        bool isShown = false;
+        for (const std::string& path : paths) {
+            for (Node* node : findShown(path)) {
+                isShown = true;
+                point = node->getWorldBox().center();
+                if (isArriving(*node) || !Rect({}, kScreenSize).contains(point)) continue;
+                Director::instance().touchBegan(point);
+                if (hasReached(*node)) return kDone;
+                TouchDispatcher::instance().cancel();
+            }
         }
-        return fmt::format("{} {}", path,
-                           found.empty() ? "is not on show" : "is covered or takes no touches");
+        return fmt::format("{} {}", names, isShown ? "is covered or takes no touches" : "is not on show");
     });
     return point;
 }
@@ -186,18 +204,72 @@ void expect(Driver& driver, Step& step) {
     });
 }
 
+std::map<std::string, std::string>& remembered() {
+    static std::map<std::string, std::string> texts;
+    return texts;
+}
+
+/// What the first of the widgets `A|B|...` on show shows, once one is.
+std::string shownText(Driver& driver, const std::string& names) {
+    const std::vector<std::string> paths = alternatives(names);
+    std::string text;
+    driver.until(kShortWait, [&] {
+        for (const std::string& path : paths) {
+            const auto found = findShown(path);
+            if (found.empty()) continue;
+            text = valueOf(*found.front());
+            return kDone;
+        }
+        return fmt::format("{} is not on show", fmt::join(paths, " nor "));
+    });
+    return text;
+}
+
+std::string factOfAccount(Driver& driver, const std::string& name) {
+    const auto fact = accountFact(driver.control("account"), name);
+    if (!fact) throw Failure("the server's account has no " + name);
+    return *fact;
+}
+
+/// Keeps what a widget shows, or with `account NAME` that fact of the server's account, for a later step to
+/// name as `$KEY`.
+void remember(Driver& driver, Step& step) {
+    const std::string first = step.takeWord();
+    const bool isFact = first == "account";
+    const std::string what = isFact ? step.takeWord() : first;
+    const std::string key = step.takeWord();
+    if (what.empty() || key.empty() || !step.rest.empty()) throw Failure("remember takes a widget and a key");
+    const std::string text = isFact ? factOfAccount(driver, what) : shownText(driver, what);
+    fmt::print("{}={}\n", key, text);
+    remembered()[key] = text;
+}
+
+/// Puts the text remembered as KEY where a step says `$KEY`.
+std::string withRemembered(const std::string& text) {
+    std::string result;
+    for (size_t at = 0; at < text.size();) {
+        const size_t dollar = text.find('$', at);
+        result += text.substr(at, dollar - at);
+        if (dollar == std::string::npos) break;
+        size_t end = dollar + 1;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        const auto found = remembered().find(text.substr(dollar + 1, end - dollar - 1));
+        if (found == remembered().end())
+            throw Failure("nothing is remembered as " + text.substr(dollar, end - dollar));
+        result += found->second;
+        at = end;
+    }
+    return result;
+}
+
 /// Taps a point, or the first of the widgets `A|B|...` that is there, whenever it can, until a condition
 /// holds.
 void tapUntil(Driver& driver, Step& step) {
     constexpr float kPause = 0.25f;
     const std::optional<Vec2> point =
         startsWithDigit(step.rest) ? std::optional(takePoint(step)) : std::nullopt;
-    std::vector<std::string> paths;
-    for (std::string word = point ? "" : step.takeWord(); !word.empty();) {
-        const size_t bar = word.find('|');
-        paths.push_back(word.substr(0, bar));
-        word = bar == std::string::npos ? "" : word.substr(bar + 1);
-    }
+    const std::vector<std::string> paths = point ? std::vector<std::string>{} : alternatives(step.takeWord());
     const auto whyNot = takeCondition(step);
     driver.until(kLongWait, [&] {
         if (whyNot().empty()) return kDone;
@@ -230,11 +302,11 @@ void open(Driver& driver, Step& step) {
 }
 
 /// `sent ID` waits until a request of that action has gone since `sent forget`; `sent not ID` fails if one
-/// has, and `sent none` if any has.
+/// has, and `sent none` if any has, within `kSettling`.
 void sent(Driver& driver, Step& step) {
     if (step.rest == "forget") return driver.forgetSent();
     if (step.rest == "none") {
-        driver.frame();
+        driver.wait(kSettling);
         if (!driver.sent().empty())
             throw Failure(fmt::format("request {} has been sent", driver.sent().front()));
         return;
@@ -247,7 +319,7 @@ void sent(Driver& driver, Step& step) {
         return std::find(sent.begin(), sent.end(), action) != sent.end();
     };
     if (refuted) {
-        driver.frame();
+        driver.wait(kSettling);
         if (hasGone()) throw Failure(fmt::format("request {} has been sent", action));
         return;
     }
@@ -312,9 +384,13 @@ void shot(Driver&, Step& step) {
 struct Footprint {
     int objects = Ref::liveCount();
     int textures = Texture::liveCount();
+    /// What the allocator has handed out and not had back: it does not hang on which thread freed what when.
+    long heapKilobytes = 0;
     long residentKilobytes = 0;
 
     Footprint() {
+        const struct mallinfo2 heap = ::mallinfo2();
+        heapKilobytes = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
         // What the allocator keeps free for later is not the game's; hand it back first.
         ::malloc_trim(0);
         long pages = 0;
@@ -327,16 +403,17 @@ void stats(Driver& driver, Step& step) {
     static Footprint marked;
     driver.draw();
     const Footprint now;
-    fmt::print("objects={} textures={} draw_calls={} rss_kb={}\n", now.objects, now.textures,
-               Renderer::instance().getDrawCalls(), now.residentKilobytes);
+    fmt::print("objects={} textures={} draw_calls={} heap_kb={} rss_kb={}\n", now.objects, now.textures,
+               Renderer::instance().getDrawCalls(), now.heapKilobytes, now.residentKilobytes);
     if (step.rest == "mark") marked = now;
     if (step.rest != "same") return;
     if (now.objects != marked.objects || now.textures != marked.textures)
         throw Failure("something has been kept");
-#ifndef __SANITIZE_ADDRESS__  // The sanitizer holds on to freed memory.
+#ifndef __SANITIZE_ADDRESS__  // The sanitizer has an allocator of its own.
+    // Not the resident size: how much of what was freed the allocator can give back to the system hangs on
+    // the order in which the threads ran, and so on the machine's load.
     constexpr double kAllowedGrowth = 1.05;
-    if (now.residentKilobytes > marked.residentKilobytes * kAllowedGrowth)
-        throw Failure("the process has grown");
+    if (now.heapKilobytes > marked.heapKilobytes * kAllowedGrowth) throw Failure("the process has grown");
 #endif
 }
 
@@ -350,6 +427,7 @@ void perform(Driver& driver, Step step) {
         {"drag", drag},
         {"key", key},
         {"expect", expect},
+        {"remember", remember},
         {"open", open},
         {"audit", audit},
         {"server", server},
@@ -368,6 +446,7 @@ void perform(Driver& driver, Step step) {
     };
     const auto verb = verbs.find(step.verb);
     if (verb == verbs.end()) throw Failure("no such step");
+    step.rest = withRemembered(step.rest);
     verb->second(driver, step);
     std::fflush(stdout);
 }

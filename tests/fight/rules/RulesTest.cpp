@@ -254,6 +254,107 @@ TEST_F(Rules, OnlyTheEnemyCastsByItself) {
     EXPECT_THAT(casts[21], ElementsAre(2, 5, 8));
 }
 
+TEST_F(Rules, AnEnemySkillComesOnItsFirstCastTurnAndThenEachPeriod) {
+    // A first cast of 0 means never, and a period of 0 means once.
+    const struct {
+        int firstCast, period;
+        Keys turns;
+    } cases[] = {{0, 3, {}}, {1, 3, {1, 4, 7}}, {2, 3, {2, 5, 8}}, {1, 0, {1}}, {3, 1, {3, 4, 5, 6, 7, 8}}};
+    for (const auto& each : cases) {
+        roster = {};
+        skill(kSkill).setFirstCast(each.firstCast);
+        skill(kSkill).setPeriod(each.period);
+        add(21)->setSkillId(kSkill);
+        add(11, 1'000'000'000);
+        Referee referee{roster, Referee::Casting::ByHand};
+        referee.initFightHeroBeforeFight(0, 0);
+        Keys casts;
+        for (int turn = 1; turn <= 8; ++turn) {
+            if (referee.makeFightInfo()->getSkillId() == kSkill) casts.push_back(turn);
+            referee.makeFightInfo();
+        }
+        EXPECT_EQ(casts, each.turns) << each.firstCast << " then every " << each.period;
+    }
+}
+
+TEST_F(Rules, DamageOverTimeFellsOnlyAFighterWithNoMoreHealthThanItCharges) {
+    for (const auto& [health, fells] : std::map<int, bool>{{79, true}, {80, true}, {81, false}}) {
+        roster = {};
+        Referee referee{roster, Referee::Casting::ByHand};
+        Fighter* bleeding = add(21, 800);
+        add(11);
+        referee.initFightHeroBeforeFight(0, 0);
+        buff(bleeding, BufferType::DamageOverTime, 5, 0.1f);
+        bleeding->addBlood(health - 800);
+        const auto round = referee.makeFightInfo();
+        EXPECT_EQ(std::tuple(round->getAttackHeroKey(), round->getBloodOffset(), round->getSkillId() == 0),
+                  std::tuple(21, -80, fells))
+            << health;
+        EXPECT_EQ(bleeding->getBufferMap().get(BufferType::DamageOverTime)->getRound(), fells ? 5 : 4)
+            << health;
+    }
+}
+
+TEST_F(Rules, ARoundsKindFollowsItsSkillAndHowManyItReaches) {
+    Fighter* target = add(21);
+    const auto messages = [&](int count) {
+        RefVector<FightMsg> made;
+        for (int each = 0; each < count; ++each)
+            made.push_back(PKUtils::makeMessage(*target, FightMsg::kHit, makeRef<HitInfo>()));
+        return made;
+    };
+    const struct {
+        int skill;
+        bool combo;
+        int count;
+        AttackType kind;
+    } cases[] = {
+        {kStrike, false, 0, AttackType::None},
+        {kStrike, false, 1, AttackType::Normal},
+        {kStrike, false, 2, AttackType::Normal},
+        {kSkill, false, 1, AttackType::Single},
+        {kSkill, false, 2, AttackType::Group},
+        {kArtifactSkill, false, 1, AttackType::Artifact},
+        {kArtifactSkill, false, 2, AttackType::Artifact},
+        {kSkill, true, 0, AttackType::None},
+        {kSkill, true, 1, AttackType::Combo},
+        {SmallTables::kUnknown, false, 1, AttackType::Single},
+    };
+    for (const auto& each : cases) {
+        FightInfo round;
+        round.setAttack(each.skill, each.combo, messages(each.count));
+        EXPECT_EQ(std::tuple(round.getAttackType(), round.getFightMsgNum()),
+                  std::tuple(each.kind, each.count))
+            << each.skill << (each.combo ? " combo " : " ") << each.count;
+    }
+}
+
+TEST_F(Rules, AReportedRoundWithoutAnAttackShowsNoneOfItsMessages) {
+    // The server never sends messages in a round without an attack, nor a combo that reaches nobody.
+    FightReceiveInfo report;
+    Fighter* target = add(21);
+    for (const auto& [hasAttack, combo, count] : std::vector<std::tuple<bool, bool, int>>{
+             {false, false, 2}, {false, true, 1}, {true, true, 0}, {true, true, 3}}) {
+        auto& record = *report.getFightRoundData().emplace_back(makeRef<FightMsgReceiveInfo>());
+        record.setAttackKey(11);
+        record.setBloodOffset(-count);
+        record.setIsHasAttack(hasAttack);
+        record.setIsLianJi(combo);
+        record.setSkillId(kSkill);
+        for (int each = 0; each < count; ++each)
+            record.getFightMsgArr().push_back(
+                PKUtils::makeMessage(*target, FightMsg::kComboHit, makeRef<HitInfo>()));
+    }
+    std::vector<std::tuple<AttackType, int, int, int>> rounds;
+    for (const auto& round : Reports::roundsOf(report))
+        rounds.emplace_back(round->getAttackType(), round->getSkillId(), round->getFightMsgNum(),
+                            round->getBloodOffset());
+    EXPECT_THAT(rounds,
+                ElementsAre(std::tuple(AttackType::None, 0, 0, -2), std::tuple(AttackType::None, 0, 0, -1),
+                            std::tuple(AttackType::None, kSkill, 0, 0),
+                            std::tuple(AttackType::Combo, kSkill, 3, -3)));
+}
+
 TEST_F(Rules, AnArtifactActsByItsChance) {
     Fighter* owner = add(11);
     add(21);

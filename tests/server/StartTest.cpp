@@ -1,0 +1,188 @@
+#include <fmt/format.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <csignal>
+
+#include "engine/core/Files.h"
+#include "tests/server/Fixture.h"
+
+namespace tarno {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+using Texts = std::map<std::string, std::string>;
+
+/// The text of every file below a folder, by its path.
+std::map<fs::path, std::string> contents(const fs::path& folder) {
+    std::map<fs::path, std::string> texts;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file()) texts[file.path()] = files::read(file.path().string()).value();
+    }
+    return texts;
+}
+
+/// A journal that gives these texts to the accounts, and perhaps to the shared file, as the server writes
+/// one.
+std::string journalOf(const std::map<int, std::string>& accounts, const std::string& shared = {}) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer json(buffer);
+    json.StartObject();
+    json.Key("accounts");
+    json.StartObject();
+    for (const auto& [userId, text] : accounts) {
+        json.Key(std::to_string(userId).c_str());
+        json.String(text.data(), text.size());
+    }
+    json.EndObject();
+    json.Key("shared");
+    json.String(shared.data(), shared.size());
+    json.EndObject();
+    return buffer.GetString();
+}
+
+/// A start of the server on a data folder that holds what the test has put there.
+class ServerStart : public ServerTest {
+protected:
+    /// With these files put into the stopped server's folder, a start refuses, names `culprit`, and leaves
+    /// every file as it was. Then the files are as they were before.
+    void expectRefusal(const Texts& texts, const std::string& culprit) {
+        SCOPED_TRACE(culprit);
+        server->stop(SIGKILL);
+        const auto kept = contents(data.path());
+        for (const auto& [name, text] : texts) data.write(name, text);
+        const auto put = contents(data.path());
+        EXPECT_THAT(ServerProcess::refusal(data.path()), HasSubstr((data.path() / culprit).string()));
+        // Compared whole, so that a difference does not print texts a million characters long.
+        EXPECT_TRUE(contents(data.path()) == put) << "a refused start changed the files";
+        for (const auto& [name, text] : texts) fs::remove(data.path() / name);
+        for (const auto& [file, text] : kept) files::writeAtomically(file, text);
+    }
+
+    /// The text of a file in the data folder.
+    std::string textOf(const std::string& name) const {
+        return files::read((data.path() / name).string()).value();
+    }
+};
+
+TEST_F(ServerStart, RefusesFilesNestedTooDeepAndNamesThem) {
+    const int id = signIn("veteran").getUserId();
+    std::string objects;
+    for (int depth = 0; depth < 200'000; ++depth) objects += R"({"a":)";
+    objects += "0" + std::string(200'000, '}');
+    const std::vector<std::string> deep{std::string(1'000'000, '[') + std::string(1'000'000, ']'), objects};
+    for (const std::string& name : {fmt::format("accounts/{}.json", id), "shared.json"s, "journal.json"s}) {
+        for (const std::string& text : deep) expectRefusal({{name, text}}, name);
+    }
+    // The texts inside the journal are read the same way.
+    for (const std::string& text : deep)
+        expectRefusal({{"journal.json", journalOf({{id, text}})}}, "journal.json");
+    restart(SIGKILL);
+    EXPECT_EQ(signIn("veteran").getUserId(), id);
+    expectAgreement();
+}
+
+TEST_F(ServerStart, ChecksEveryTextOfAJournalBeforeWritingAny) {
+    const int id = signIn("veteran").getUserId();
+    const int other = signIn("other").getUserId();
+    const std::string otherText = textOf(fmt::format("accounts/{}.json", other));
+    // Whole, and unlike the file that it would replace, so that a start which wrote it would be seen.
+    const std::string fine = fmt::format(R"({{"id": {}, "login": "code:veteran", "gold": 7}})", id);
+    const std::vector<std::string> journals{
+        journalOf({{id, "{}"}}),
+        journalOf({{id, "[1,"}}),
+        journalOf({{id, fmt::format(R"({{"id": {}, "login": "code:veteran", "gold": "plenty"}})", id)}}),
+        journalOf({{id, otherText}}),
+        journalOf({{id, fine}, {other, fmt::format(R"({{"id": {}}})", other)}}),
+        journalOf({{id, fine}, {5, R"({"id": 5, "login": "code:five"})"}}),
+        journalOf({{id, fine}}, "[1,"),
+        journalOf({{id, fine}}, R"({"day": "monday"})"),
+        fmt::format(R"({{"accounts": {{"{}": 5}}}})", id),
+        R"({"accounts": {"first": "{}"}})",
+    };
+    for (const std::string& journal : journals) {
+        SCOPED_TRACE(journal);
+        expectRefusal({{"journal.json", journal}}, "journal.json");
+    }
+    restart(SIGKILL);
+    EXPECT_EQ(signIn("veteran").getUserId(), id);
+    expectAgreement();
+    EXPECT_EQ(signIn("other").getUserId(), other);
+}
+
+TEST_F(ServerStart, KeepsTheJournalUntilTheReplayIsWrittenWhole) {
+    const std::vector<std::string> codes{"veteran", "other"};
+    std::map<int, std::string> texts;
+    for (const std::string& code : codes) {
+        const int id = signIn(code).getUserId();
+        texts[id] = fmt::format(R"({{"id": {}, "login": "code:{}", "gold": 7}})", id, code);
+    }
+    server->stop(SIGKILL);
+    data.write("journal.json", journalOf(texts));
+    const fs::path last = data.path() / fmt::format("accounts/{}.json", texts.rbegin()->first);
+    fs::remove(last);
+    fs::create_directory(last);
+    EXPECT_THAT(ServerProcess::refusal(data.path()), HasSubstr(last.string()));
+    EXPECT_TRUE(fs::exists(data.path() / "journal.json"));
+    fs::remove(last);
+    restart(SIGKILL);
+    EXPECT_FALSE(fs::exists(data.path() / "journal.json"));
+    for (const std::string& code : codes) EXPECT_EQ(signIn(code).getGold(), 7) << code;
+}
+
+TEST_F(ServerStart, RefusesAnAccountThatIsNotWhomItsFileNames) {
+    const int id = signIn("veteran").getUserId();
+    const std::string own = fmt::format("accounts/{}.json", id), copy = textOf(own);
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"accounts/5000.json", copy},
+        {fmt::format("accounts/0{}.json", id), copy},
+        {"accounts/notes.json", copy},
+        {own, "{}"},
+        {own, R"({"login": "code:veteran", "gold": 5})"},
+        {own, fmt::format(R"({{"id": {}, "gold": 5}})", id)},
+        {own, fmt::format(R"({{"id": {}, "login": "", "gold": 5}})", id)},
+        // A computer-run player, whom nobody signs in as.
+        {"accounts/5.json", R"({"id": 5, "login": "code:five"})"},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(text.substr(0, 60));
+        expectRefusal({{name, text}}, name);
+    }
+    restart(SIGKILL);
+    EXPECT_EQ(signIn("veteran").getUserId(), id);
+    expectAgreement();
+}
+
+TEST_F(ServerStart, RemovesTheDraftsThatKillsLeftAndNothingElse) {
+    const int id = signIn("veteran").getUserId();
+    // Each name, and whether it is one of the server's drafts.
+    const std::vector<std::pair<std::string, bool>> names{
+        {fmt::format("accounts/{}.json.tarno-server-draft-a1B2c3", id), true},
+        {"accounts/1002.json.tarno-server-draft-000000", true},
+        {"shared.json.tarno-server-draft-XyZ789", true},
+        {"journal.json.tarno-server-draft-Qq0Qq0", true},
+        // Operators' copies, and the drafts of older servers, which look like them.
+        {fmt::format("accounts/{}.json.backup", id), false},
+        {"shared.json.old123", false},
+        {"journal.json.a1B2c3", false},
+        {"accounts/1002.json.000000", false},
+        {fmt::format("accounts/{}.json.bak", id), false},
+        {"accounts/notes.txt", false},
+        {"shared.json.old", false},
+        {"accounts/1002.json.tarno-server-draft-a1B2c", false},
+        {"accounts/1002.json.tarno-server-draft-a1B2c3d", false},
+        {"accounts/veteran.json.tarno-server-draft-a1B2c3", false},
+        {"shared.json.tarno-server-draft-a1B2c3.kept", false},
+    };
+    for (const auto& [name, isDraft] : names) data.write(name, isDraft ? "{\"half" : "mine");
+    restart(SIGKILL);
+    for (const auto& [name, isDraft] : names) EXPECT_EQ(fs::exists(data.path() / name), !isDraft) << name;
+    EXPECT_EQ(signIn("veteran").getUserId(), id);
+    expectAgreement();
+}
+
+}  // namespace
+}  // namespace tarno

@@ -1,0 +1,293 @@
+#include <gmock/gmock.h>
+
+#include "MainLogic.h"
+#include "engine/ui/ScrollPanel.h"
+#include "message/FriendMessages.h"
+#include "message/MailMessages.h"
+#include "message/RankingMessages.h"
+#include "social/friends/FriendScene.h"
+#include "social/mail/Mail.h"
+#include "social/rankings/PhbScene.h"
+#include "tests/support/GameStage.h"
+
+namespace {
+using namespace tarno;
+
+/// Every visible widget of a name below a node, in tree order.
+void collect(Node& node, std::string_view name, std::vector<Widget*>& found) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && widget->getName() == name)
+            found.push_back(widget);
+        collect(*child, name, found);
+    }
+}
+
+/// The helpers of the screens that list other players in rows.
+class PlayerLists : public support::GameStage {
+protected:
+    static void press(std::string_view path) { press(widgetIn(scene(), path)); }
+    static void press(const Widget& widget) {
+        const Vec2 place = widget.getWorldBox().center();
+        director().touchBegan(place);
+        director().touchEnded(place);
+    }
+
+    /// The texts of the labels of a name in the rows on show.
+    static std::vector<std::string> textsOf(std::string_view label) {
+        std::vector<Widget*> labels;
+        collect(scene(), label, labels);
+        std::vector<std::string> shown;
+        for (const Widget* each : labels) shown.push_back(each->getText());
+        return shown;
+    }
+    static std::vector<std::string> names() { return textsOf("nameLb"); }
+    /// A widget in the row of the player of this name.
+    static Widget& inRow(const std::string& name, std::string_view button) {
+        std::vector<Widget*> labels;
+        collect(scene(), "nameLb", labels);
+        for (Widget* label : labels) {
+            if (label->getText() == name) return widgetIn(*label->getParent(), button);
+        }
+        throw std::runtime_error("no row of " + name);
+    }
+};
+
+class Friends : public PlayerLists {
+protected:
+    template <class Entry>
+    static RefPtr<ListPageBean<Entry>> page(
+        std::initializer_list<std::tuple<int, const char*, int>> players) {
+        auto list = makeRef<ListPageBean<Entry>>();
+        RefVector<Entry> entries;
+        for (const auto& [userId, name, given] : players) {
+            auto entry = makeRef<Entry>();
+            entry->setUserId(userId);
+            entry->setName(name);
+            if constexpr (std::is_same_v<Entry, FriendBean>) entry->setIsGiveTiliFlag(given);
+            entries.push_back(entry);
+        }
+        list->setTotalNum(static_cast<int>(entries.size()));
+        list->setListDataArr(entries);
+        return list;
+    }
+
+    /// The screen with these friends and, on its second tab, these applications. Each list is answered
+    /// before a frame passes, as the request for it would otherwise be refused for want of a connection.
+    static void open(const RefPtr<ListPageBean<FriendBean>>& friends,
+                     const RefPtr<ListPageBean<FriendApplyBean>>& applications = nullptr) {
+        director().replaceScene(FriendScene::scene());
+        run(0.3f);
+        scene().getChildren().front()->onEnterTransitionDidFinish();
+        auto* list = GetFriendListReceiveInfo::create();
+        list->setListPage(friends);
+        deliver(Msg::FriendList, list);
+        if (!applications) return;
+        press("zlBtn");
+        auto* asked = GetFriendApplyListReceiveInfo::create();
+        asked->setListPage(applications);
+        deliver(Msg::FriendRequests, asked);
+    }
+
+    static void answerFor(Msg id, int userId) {
+        auto* done = SimpleReceiveInfo::create();
+        done->setValue(userId);
+        deliver(id, done);
+    }
+};
+
+TEST_F(Friends, AnAnswerToAnApplicationTakesAwayTheRowOfThePlayerItNames) {
+    // The server names the player that was asked about; the screen must go by the name, not by the tap.
+    struct Case {
+        Msg id;
+        const char* button;
+        int named;
+        std::vector<std::string> left;
+    };
+    for (const auto& [id, button, named, left] : {Case{Msg::AcceptFriend, "tyBtn", 11, {"Bai"}},
+                                                  {Msg::RefuseFriend, "jjBtn", 11, {"Bai"}},
+                                                  {Msg::AcceptFriend, "tyBtn", 12, {"Ao"}},
+                                                  {Msg::RefuseFriend, "jjBtn", 99, {"Ao", "Bai"}},
+                                                  {Msg::AcceptFriend, "tyBtn", 0, {"Ao", "Bai"}}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(id) << " naming " << named);
+        open(page<FriendBean>({}), page<FriendApplyBean>({{11, "Ao", 0}, {12, "Bai", 0}}));
+        ASSERT_THAT(names(), testing::ElementsAre("Ao", "Bai"));
+        press(inRow("Ao", button));
+        if (named > 0) {
+            answerFor(id, named);
+        } else {
+            deliver(id, nullptr);
+            EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+        }
+        EXPECT_EQ(names(), left);
+    }
+}
+
+TEST_F(Friends, StaminaGoesToTheFriendTheAnswerNames) {
+    open(page<FriendBean>({{21, "Chen", 0}, {22, "Du", 0}, {23, "Fan", 1}}));
+    EXPECT_TRUE(inRow("Chen", "stlBtn").isTouchable());
+    EXPECT_FALSE(inRow("Fan", "stlBtn").isTouchable()) << "given today already";
+    press(inRow("Chen", "stlBtn"));
+    answerFor(Msg::GiveStamina, 22);
+    EXPECT_TRUE(inRow("Chen", "stlBtn").isTouchable());
+    EXPECT_FALSE(inRow("Du", "stlBtn").isTouchable());
+    EXPECT_THAT(names(), testing::ElementsAre("Chen", "Du", "Fan"));
+}
+
+class Rankings : public PlayerLists {
+protected:
+    template <class Reply, class Row>
+    static Reply* ranking(const std::function<void(Row&, int)>& value) {
+        auto list = makeRef<ListPageBean<RankingBean>>();
+        RefVector<RankingBean> rows;
+        for (const auto& [rank, name] : {std::pair(1, "Ao"), {2, "Bai"}}) {
+            auto row = makeRef<Row>();
+            row->setRanking(rank);
+            row->setUserId(100 + rank);
+            row->setName(name);
+            value(*row, rank);
+            rows.push_back(row);
+        }
+        list->setTotalNum(2);
+        list->setListDataArr(rows);
+        auto* reply = Reply::create();
+        reply->setListPage(list);
+        return reply;
+    }
+    /// The screen with its first tab answered. It asks as it enters, so it enters once more to take this
+    /// answer.
+    static void open() {
+        director().replaceScene(PhbScene::scene());
+        run(0.3f);
+        Node& screen = *scene().getChildren().front();
+        screen.onExit();
+        screen.onEnter();
+        deliver(Msg::Rankings,
+                ranking<PHLevReceiveInfo, LvPHBean>([](auto& row, int rank) { row.setZhanli(1000 * rank); }));
+    }
+    static std::vector<std::string> values() { return textsOf("lastLb"); }
+};
+
+TEST_F(Rankings, EachTabShowsItsOwnValueUnderItsOwnTitleAndARefusalLeavesItToAskAgain) {
+    open();
+    EXPECT_THAT(names(), testing::ElementsAre("Ao", "Bai"));
+    EXPECT_THAT(values(), testing::ElementsAre("1000", "2000"));
+    EXPECT_EQ(widgetIn<ImageView>(scene(), "titlePanel/Iv_06").getImage(), "paihangbang/phb_zl.png");
+
+    const support::SentRequests sent;
+    press("dsBtn");
+    deliver(Msg::Rankings, nullptr);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    EXPECT_THAT(names(), testing::ElementsAre("Ao", "Bai")) << "the level tab stays";
+    press("dsBtn");
+    EXPECT_EQ(sent.actions(), std::vector(2, static_cast<int>(Msg::Rankings))) << "a refused tab asks again";
+
+    struct Case {
+        const char* button;
+        std::function<Ref*()> reply;
+        std::vector<std::string> shown;
+        const char* title;
+    };
+    for (const auto& [button, reply, shown, title] :
+         {Case{"dsBtn",
+               [] {
+                   return ranking<PHDsReceiveInfo, DsPHBean>([](auto& row, int rank) {
+                       row.setVictoryCount(10 * rank);
+                       row.setPkTotalCount(99);
+                   });
+               },
+               {"10", "20"},
+               "paihangbang/phb_sl.png"},
+          {"swBtn",
+           [] {
+               return ranking<PHSwReceiveInfo, SwPHBean>([](auto& row, int rank) { row.setSwz(7 * rank); });
+           },
+           {"7", "14"},
+           "paihangbang/phb_swz.png"},
+          {"zlBtn",
+           [] {
+               return ranking<PHZlReceiveInfo, ZlPhBean>(
+                   [](auto& row, int rank) { row.setZhanli(5 * rank); });
+           },
+           {"5", "10"},
+           "paihangbang/phb_zl.png"}}) {
+        if (std::string_view(button) != "dsBtn") press(button);
+        deliver(Msg::Rankings, reply());
+        EXPECT_EQ(values(), shown) << button;
+        EXPECT_EQ(widgetIn<ImageView>(scene(), "titlePanel/Iv_06").getImage(), title) << button;
+    }
+}
+
+class MailBox : public support::GameStage {
+protected:
+    static constexpr int kRewardKind = 4, kMessageKind = 1, kNoKind = 9999;
+
+    /// The mail dialog, answered with this list before a frame passes.
+    static void open(int mailNum, const std::vector<int>& kinds) {
+        scene().addChild(Mail::create());
+        auto* box = mailInfo::create();
+        box->setMailNum(mailNum);
+        RefVector<mailRewardItem> mails;
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            auto mail = makeRef<mailRewardItem>();
+            mail->setKey(formatText("m%d", static_cast<int>(i)));
+            mail->setMailId(kinds[i]);
+            mail->setSendName("Lin");
+            mails.push_back(mail);
+        }
+        box->setItemArr(mails);
+        deliver(Msg::MailList, box);
+    }
+    static std::vector<float> rowsAt(std::string_view list) {
+        std::vector<float> places;
+        for (const auto& row : widgetIn(scene(), list).getChildren()) places.push_back(row->getPositionY());
+        return places;
+    }
+};
+
+TEST_F(MailBox, RowsStandFromTheTopAndTheSixthMakesTheListScroll) {
+    struct Case {
+        int count;
+        std::vector<float> places;
+        float height;
+    };
+    for (const auto& [count, places, height] : {Case{1, {240}, 275},
+                                                {5, {240, 185, 130, 75, 20}, 275},
+                                                {6, {275, 220, 165, 110, 55, 0}, 330},
+                                                {7, {330, 275, 220, 165, 110, 55, 0}, 385}}) {
+        SCOPED_TRACE(testing::Message() << count << " mails");
+        scene().removeAllChildren();
+        open(count, std::vector<int>(count, kRewardKind));
+        EXPECT_EQ(rowsAt("reward_panel"), places);
+        // A list that is shorter than its panel fills the panel, and so does not scroll.
+        const auto& list = widgetIn<ScrollPanel>(scene(), "reward_panel");
+        EXPECT_EQ(list.getInnerSize().height, std::max(height, list.getSize().height));
+    }
+}
+
+TEST_F(MailBox, AListThatCountsNoMailShowsNoneAndMailsOfNoKindAreLeftOut) {
+    // The server counts the mails it sends; a count of none means none, whatever comes with it.
+    struct Case {
+        int mailNum;
+        std::vector<int> kinds;
+        size_t rewards, messages;
+        bool isEmpty;
+    };
+    for (const auto& [mailNum, kinds, rewards, messages, isEmpty] :
+         {Case{0, {kRewardKind, kRewardKind, kMessageKind}, 0, 0, true},
+          {3, {kRewardKind, kNoKind, kMessageKind}, 1, 1, false},
+          {1, {kNoKind}, 0, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << mailNum << " counted, " << kinds.size() << " sent");
+        scene().removeAllChildren();
+        MainLogic::GetInstance()->mailNum = 5;
+        open(mailNum, kinds);
+        EXPECT_EQ(rowsAt("reward_panel").size(), rewards);
+        EXPECT_EQ(widgetIn(scene(), "emptyPanel").isVisible(), isEmpty);
+        EXPECT_EQ(widgetIn(scene(), "img_red").isVisible(), rewards > 0);
+        EXPECT_EQ(MainLogic::GetInstance()->mailNum, mailNum);
+        tapOn("img_msg");
+        EXPECT_EQ(rowsAt("msg_panel").size(), messages);
+    }
+}
+
+}  // namespace
