@@ -8,14 +8,24 @@
 #include "message/CampaignMessages.h"
 #include "message/FightMessages.h"
 #include "message/Records.h"
+#include "message/ShopMessages.h"
 #include "tests/support/GameStage.h"
 #include "ui/ListViews.h"
+#include "user/UserInfoCache.h"
 
 namespace {
 using namespace tarno;
 
 // A chapter and its elite twin, six missions each; the numbers are the content's.
-enum : int { kChapter = 10, kEliteChapter = 20, kFirst = 11, kEliteFirst = 1011 };
+// And a chapter of eight missions, 31 to 38.
+enum : int {
+    kChapter = 10,
+    kEliteChapter = 20,
+    kFirst = 11,
+    kEliteFirst = 1011,
+    kLongChapter = 50,
+    kLongFirst = 31
+};
 
 class Campaign : public support::GameStage {
 protected:
@@ -25,13 +35,15 @@ protected:
     }
 
     /// The popup of a chapter whose first missions have these stars; the rest are locked.
-    static RaidPopUp* open(int chapter, const std::vector<int>& stars) {
+    static RaidPopUp* open(int chapter, const std::vector<int>& stars, int selected = 0) {
         scene().removeAllChildren();
         auto* progress = RaidReceiveInfo::create();
-        const int first = chapter == kEliteChapter ? kEliteFirst : kFirst;
+        const int first = chapter == kEliteChapter  ? kEliteFirst
+                          : chapter == kLongChapter ? kLongFirst
+                                                    : kFirst;
         for (size_t index = 0; index < stars.size(); ++index)
             progress->getMissionMap()[first + static_cast<int>(index)] = stars[index];
-        RaidPopUp* popup = scene().add(RaidPopUp::create(chapter, progress, 0));
+        RaidPopUp* popup = scene().add(RaidPopUp::create(chapter, progress, selected));
         run(0.3f);
         return popup;
     }
@@ -77,6 +89,12 @@ protected:
         reply->setDropInfo(drop);
         press("startSaodang_btn");
         answer(Msg::Sweep, reply);
+    }
+
+    /// Where the strip of missions stands.
+    static float stripOffset() {
+        MyTableView* strip = nodeOf<MyTableView>(scene());
+        return strip ? strip->getContentOffset().x : NAN;
     }
 
     template <class T>
@@ -262,6 +280,159 @@ TEST_F(Campaign, ARefusedSweepShowsTheReasonAndTakesNothing) {
     EXPECT_EQ(player().getMissionTiaozhanNumDic()[kFirst], 0);
     EXPECT_EQ(findWidget(scene(), "SaodangIng"), nullptr);
     EXPECT_TRUE(widgetIn(scene(), "startSaodang_btn").isDrawn());
+}
+
+// The current mission is the one before the first that is not open; from the sixth on, the strip turns so
+// that it stands fifth.
+TEST_F(Campaign, ThePopupOpensOnTheCurrentMissionAndTurnsTheStripFromTheSixth) {
+    const struct {
+        size_t open;
+        float offset;
+    } cases[] = {{1, 0}, {5, 0}, {6, -140}, {7, -280}, {8, -420}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.open);
+        open(kLongChapter, std::vector<int>(each.open, 1), RaidPopUp::kCurrentMission);
+        const MissionConfig& current = *ConfigUtils::getMissionConfig(kLongFirst + int(each.open) - 1);
+        const Widget* challenge = drawn(scene(), "tiaozhan_btn");
+        ASSERT_NE(challenge, nullptr);
+        EXPECT_EQ(widgetIn(*challenge->getParent(), "Label_missionName").getText(), current.getName());
+        EXPECT_EQ(stripOffset(), each.offset);
+    }
+}
+
+TEST_F(Campaign, AnArrowMovesTheStripOneMissionAndWaitsHalfASecondForTheNext) {
+    open(kLongChapter, std::vector<int>(8, 1), 0);
+    ASSERT_EQ(stripOffset(), 0);
+    press("jiantou_right");
+    run(0.25f);
+    press("jiantou_right");
+    EXPECT_GT(stripOffset(), -140) << "still on its way";
+    run(0.3f);
+    EXPECT_EQ(stripOffset(), -140) << "the second press came too soon";
+    press("jiantou_right");
+    run(0.6f);
+    EXPECT_EQ(stripOffset(), -280);
+    press("jiantou_right");
+    run(0.6f);
+    EXPECT_EQ(stripOffset(), -420) << "the strip of eight ends with five on show";
+    EXPECT_FALSE(isOnShow("jiantou_right"));
+    press("jiantou_left");
+    run(0.6f);
+    EXPECT_EQ(stripOffset(), -280);
+}
+
+// Stamina bought from the popup: the purchases left, the price of 20 that must be exceeded, and the
+// totals that the reply gives, which our server always makes 100 more for 20 less.
+TEST_F(Campaign, StaminaIsBoughtWhileAPurchaseIsLeftForMoreThanTwentyYuanbao) {
+    const struct {
+        int purchases, yuanbao;
+        bool asked, sent;
+    } cases[] = {{0, 100, false, false}, {1, 20, true, false}, {1, 21, true, true}, {2, 22, true, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.purchases << " purchases, " << each.yuanbao << " yuanbao");
+        auto vip = makeRef<userVipPrivilateInfo>();
+        vip->setBuyTiLiNum(each.purchases);
+        player().setVipInfo(vip);
+        player().setYuanbao(each.yuanbao);
+        player().setTili(4);
+        open(kChapter, {3});
+        press("tiliAdd_btn");
+        run(0.3f);
+        if (!each.asked) {
+            EXPECT_EQ(shownText("contentLabel"), formatText(Text::NoStaminaPurchases, 0));
+            continue;
+        }
+        EXPECT_EQ(shownText("contentLabel"), formatText(Text::BuyStamina, 20, 100));
+        EXPECT_EQ(shownText("buyNum"), std::to_string(each.purchases));
+        support::SentRequests sent;
+        press("okButton");
+        EXPECT_EQ(!sent.actions().empty(), each.sent);
+        if (!each.sent) {
+            run(0.2f);
+            EXPECT_THAT(toasts(), testing::Contains(textOf(Text::NotEnoughYuanbao)));
+            continue;
+        }
+        auto* totals = buyTiLiReceiveInfo::create();
+        totals->setTiLi(250);
+        totals->setYuanbao(3);
+        answer(Msg::BuyStamina, totals);
+        run(0.2f);
+        EXPECT_EQ(player().getTili(), 250);
+        EXPECT_EQ(player().getYuanbao(), 3);
+        EXPECT_EQ(vip->getBuyTiLiNum(), each.purchases - 1);
+        EXPECT_EQ(shownText("tiliNum"), "250/120");
+    }
+}
+
+TEST_F(Campaign, ARefusedPurchaseLeavesTheStaminaAndThePurchases) {
+    auto vip = makeRef<userVipPrivilateInfo>();
+    vip->setBuyTiLiNum(2);
+    player().setVipInfo(vip);
+    player().setYuanbao(50);
+    player().setTili(4);
+    open(kChapter, {3});
+    press("tiliAdd_btn");
+    run(0.3f);
+    press("okButton");
+    refuse(Msg::BuyStamina, "The store is shut.");
+    run(0.2f);
+    EXPECT_THAT(toasts(), testing::Contains("The store is shut."));
+    EXPECT_EQ(player().getTili(), 4);
+    EXPECT_EQ(player().getYuanbao(), 50);
+    EXPECT_EQ(vip->getBuyTiLiNum(), 2);
+    EXPECT_EQ(shownText("tiliNum"), "4/120");
+}
+
+// The left arrow shows once the strip has moved more than half a cell, the right one while more than half a
+// cell is left to come.
+TEST_F(Campaign, TheArrowsShowWhileMoreThanHalfACellLiesBeyondTheirSide) {
+    open(kLongChapter, std::vector<int>(8, 1), 0);
+    MyTableView* strip = nodeOf<MyTableView>(scene());
+    ASSERT_NE(strip, nullptr);
+    const float last = 700 - 140 * 8;
+    const struct {
+        float offset;
+        bool left, right;
+    } cases[] = {{0, false, true},        {-70, false, true},       {-71, true, true},
+                 {last + 71, true, true}, {last + 70, true, false}, {last, true, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.offset);
+        strip->setContentOffset({each.offset, 0});
+        run(kFrame);
+        EXPECT_EQ(isOnShow("jiantou_left"), each.left);
+        EXPECT_EQ(isOnShow("jiantou_right"), each.right);
+    }
+}
+
+// A mission newly opened by a win is unlocked before the player's eyes: 31 frames for a small one and 33 for
+// a boss, a thirtieth of a second each, at the cell's place.
+TEST_F(Campaign, ANewlyOpenedMissionPlaysItsUnlockAtThirtyFramesASecond) {
+    const struct {
+        size_t open;
+        int frames;
+    } cases[] = {{2, 31}, {3, 33}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.open);
+        UserInfoCache::getInstance()->setisNewVictory(true);
+        std::vector<int> stars(each.open, 3);
+        stars.back() = -1;
+        RaidPopUp* popup = open(kChapter, stars, RaidPopUp::kCurrentMission);
+        const auto unlock = [popup]() -> const Node* {
+            for (const auto& child : popup->getChildren()) {
+                if (dynamic_cast<const Sprite*>(child.get()) && !dynamic_cast<const Widget*>(child.get()))
+                    return child.get();
+            }
+            return nullptr;
+        };
+        ASSERT_NE(unlock(), nullptr);
+        const Vec2 cell = widgetIn(*popup, "tablePanel").getPosition();
+        EXPECT_EQ(unlock()->getPosition(), cell + Vec2(static_cast<float>(each.open - 1) * 140 + 72, 146));
+        run(each.frames / 30.f - 0.3f - 0.1f);
+        EXPECT_NE(unlock(), nullptr) << "still playing";
+        run(0.2f);
+        EXPECT_EQ(unlock(), nullptr);
+        EXPECT_FALSE(UserInfoCache::getInstance()->getisNewVictory());
+    }
 }
 
 }  // namespace

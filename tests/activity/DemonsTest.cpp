@@ -5,17 +5,19 @@
 #include "engine/ui/Controls.h"
 #include "kit/Screen.h"
 #include "message/DemonMessages.h"
+#include "message/FightMessages.h"
 #include "tests/support/GameStage.h"
+#include "ui/UIUtils.h"
 
 namespace {
 using namespace tarno;
 
 class Demons : public support::GameStage {
 protected:
-    /// The screen, told that the player holds these souls.
-    static void open(int souls) {
+    /// The screen, told that the player holds these souls; after a fight, given its report.
+    static void open(int souls, FightReceiveInfo* report = nullptr) {
         scene().removeAllChildren();
-        scene().add(ZhuoYao::create());
+        scene().add(ZhuoYao::create(report));
         auto* state = zhuoyaoChuShiInfo::create();
         state->setyaopoNum(souls);
         state->setXunyaoNum(5);
@@ -23,6 +25,27 @@ protected:
         answer(Msg::DemonState, state);
         run(0.5f);
     }
+
+    /// Finds a demon through the eye, as a fight's screen needs one.
+    static void findDemon(int id) {
+        player().setYuanbao(100);
+        open(0);
+        press("runtoZY_btn");
+        run(1);
+        press("qianliyan_btn");
+        run(0.3f);
+        press("okButton");
+        auto* found = zhuoyaoXunYao::create();
+        found->setId(id);
+        found->setZhanLi(1200);
+        answer(Msg::DemonSearch, found);
+    }
+    static void openAfterLoss(int souls) {
+        auto* report = FightReceiveInfo::create();
+        report->setIsVictory(false);
+        open(souls, report);
+    }
+    static int firstDemon() { return tables().getZhuoYaoNpcDictionary().values().front()->getId(); }
 
     static std::string gourd(int number) { return formatText("ScrollView_hulu/Panel_huluItem_%d/", number); }
     static int barOf(std::string_view path) { return widgetIn<LoadingBar>(scene(), path).getPercent(); }
@@ -124,6 +147,97 @@ TEST_F(Demons, TheEyeNeedsItsPriceAndShowsItsDemonAtOnce) {
         EXPECT_TRUE(card->isDrawn());
         EXPECT_EQ(shownText("Label_zhanli"), "1200");
     }
+}
+
+// After a lost fight the demon may be bought for 50 yuanbao; our server pays its bounty, the screen pays
+// what the reply says.
+TEST_F(Demons, ALostDemonIsBoughtFromFiftyYuanbaoForTheRepliesGoldAndSouls) {
+    const struct {
+        int yuanbao;
+        bool sent;
+    } cases[] = {{49, false}, {50, true}, {51, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.yuanbao);
+        findDemon(firstDemon());
+        openAfterLoss(3);
+        ASSERT_EQ(shownText("contentLabel"), formatText(Text::ConfirmCapture, 50));
+        player().setYuanbao(each.yuanbao);
+        player().setGold(10);
+        support::SentRequests sent;
+        press("okButton");
+        EXPECT_EQ(!sent.actions().empty(), each.sent);
+        if (!each.sent) {
+            run(0.3f);
+            EXPECT_EQ(shownText("contentLabel"), textOf(Text::NotEnoughYuanbao));
+            EXPECT_EQ(player().getYuanbao(), each.yuanbao);
+            continue;
+        }
+        EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::DemonCatchForYuanbao)));
+        auto* won = zhuoyaoXunYao::create();
+        won->setId(1234);
+        won->setZhanLi(7);
+        answer(Msg::DemonCatchForYuanbao, won);
+        run(0.3f);
+        EXPECT_EQ(player().getYuanbao(), each.yuanbao - 50);
+        EXPECT_EQ(player().getGold(), 1244);
+        EXPECT_EQ(shownText("contentLabel"),
+                  formatText(Text::DemonGold, 1234) + "   " + formatText(Text::DemonSouls, 7));
+        EXPECT_EQ(shownText("Label_yaopoNum_scene_1"), formatText(Text::DemonSoulsHeld, 10));
+        EXPECT_TRUE(claimable(2)) << "ten souls fill the second gourd";
+    }
+}
+
+TEST_F(Demons, ARefusedPurchaseCostsNothing) {
+    findDemon(firstDemon());
+    openAfterLoss(0);
+    player().setYuanbao(60);
+    press("okButton");
+    refuse(Msg::DemonCatchForYuanbao, "The demon has fled.");
+    run(0.3f);
+    EXPECT_THAT(toasts(), testing::Contains("The demon has fled."));
+    EXPECT_EQ(player().getYuanbao(), 60);
+    EXPECT_EQ(shownText("Label_yaopoNum_scene_1"), formatText(Text::DemonSoulsHeld, 0));
+}
+
+// A refused search gives back what was on show: the demon found before, or the idle view; no search is spent.
+TEST_F(Demons, ARefusedSearchKeepsTheDemonOnShowAndTheSearchesLeft) {
+    findDemon(firstDemon());
+    const std::string searchesLeft = shownText("Label_xunyaocishu");
+    press("jixuxunyao_btn");
+    refuse(Msg::DemonSearch, "The mist is too thick.");
+    EXPECT_THAT(toasts(), testing::Contains("The mist is too thick."));
+    run(2.5f);
+    EXPECT_TRUE(isOnShow("Panel_yaoguaijieshao"));
+    EXPECT_EQ(shownText("Label_xunyaocishu"), searchesLeft);
+    support::SentRequests sent;
+    press("zhuoyao_btn");
+    EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::DemonFight))) << "the demon is still to fight";
+}
+
+// A search's demon stands 2 s after the reply, and the search is counted off then.
+TEST_F(Demons, ASearchShowsItsDemonTwoSecondsAfterTheReply) {
+    open(0);
+    press("runtoZY_btn");
+    run(1);
+    support::SentRequests sent;
+    press("zhenfa_img");
+    ASSERT_THAT(sent.actions(), testing::ElementsAre(int(Msg::DemonSearch)));
+    auto* found = zhuoyaoXunYao::create();
+    found->setId(firstDemon());
+    found->setZhanLi(900);
+    answer(Msg::DemonSearch, found);
+    run(2 - 0.1f);
+    EXPECT_FALSE(isOnShow("Panel_yaoguaijieshao"));
+    run(0.15f);
+    EXPECT_TRUE(isOnShow("Panel_yaoguaijieshao"));
+    EXPECT_EQ(shownText("Label_zhanli"), "900");
+    EXPECT_EQ(shownText("Label_xunyaocishu"), formatText(Text::SearchesLeft, 4));
+    // The demon's name is coloured by its quality.
+    const zhuoyaoNpcConfig& npc = *tables().getZhuoYaoNpcDictionary().get(firstDemon());
+    const HeroInfoConfig& hero = *ConfigUtils::getHeroInfoConfigById(npc.getHeroId());
+    EXPECT_EQ(shownText("Panel_yaoguaijieshao/Label_title"), hero.getName());
+    EXPECT_EQ(widgetIn(scene(), "Panel_yaoguaijieshao/Label_title").getColor(),
+              UIUtils::getColorByQulity(hero.getQuality()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "activity/escort/xiTianQuJing.h"
+#include "activity/escort/zhanbaoDlg.h"
 #include "kit/Screen.h"
 #include "message/EscortMessages.h"
 #include "tests/support/GameStage.h"
@@ -67,6 +68,15 @@ protected:
     static bool isToasted(Text text) {
         const std::vector<std::string> shown = toasts();
         return std::find(shown.begin(), shown.end(), textOf(text)) != shown.end();
+    }
+
+    /// Looks at the first row of the road, and the server tells of that player.
+    static void lookAtFirstRow(int userId) {
+        press(widgetIn(*rows().front(), "player_btn"));
+        auto* info = xitianQuJingLookInfo::create();
+        info->setUserId(userId);
+        info->setLevel(9);
+        answer(Msg::EscortLookAtPlayer, info);
     }
 
     static bool isLit(int grade) { return widgetIn(scene(), formatText("npcs/%d/guang", grade)).isVisible(); }
@@ -255,6 +265,151 @@ TEST_F(Escort, EachGradesCardStandsOverItsPicture) {
         for (int each = 1; each <= 5; ++each)
             EXPECT_EQ(widgetIn(card, formatText("npcName_%d", each)).isVisible(), each == grade) << grade;
     }
+}
+
+// The panel stands to the right of the row looked at, or to its left where the screen has no room, and
+// 80 below it.
+TEST_F(Escort, ThePlayersPanelStandsBesideTheRowLookedAt) {
+    const struct {
+        int secondsLeft;
+        bool onTheRight;
+    } cases[] = {{kGradeOneSeconds, true}, {kGradeOneSeconds / 2, true}, {0, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.secondsLeft);
+        open({{traveller(kOther, 1, each.secondsLeft)}});
+        lookAtFirstRow(kOther);
+        const Widget& panel = widgetIn(scene(), "playerInfoPanel");
+        ASSERT_TRUE(panel.isDrawn());
+        const Rect row = rows().front()->getWorldBox(), box = panel.getWorldBox();
+        if (each.onTheRight) {
+            EXPECT_NEAR(box.x, row.right(), 0.5f);
+        } else {
+            EXPECT_NEAR(box.right(), row.x, 0.5f);
+        }
+        EXPECT_NEAR(
+            box.y, row.y - 80 * panel.getParent()->getWorldBox().height / panel.getParent()->getSize().height,
+            0.5f);
+        tapOn("playerInfoClose_btn");
+        EXPECT_FALSE(panel.isDrawn());
+        EXPECT_TRUE(widgetIn(*rows().front(), "player_btn").isBright());
+    }
+}
+
+// The escort that sets out stands at the start of the road, dim, and its time runs on the start button.
+TEST_F(Escort, AnEscortThatSetsOutStandsAtTheStartAndCountsItsWholeTime) {
+    role().setUserNick("Tang Sanzang");
+    open({{traveller(kOther, 2, 100)}});
+    openChoice();
+    support::SentRequests sent;
+    press("startYunbao_btn");
+    auto* start = qujingStartInfo::create();
+    start->setId(5);
+    start->setHasQujingNum(1);
+    answer(Msg::EscortStart, start);
+    EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::EscortStart), int(Msg::EscortState)));
+    Widget* own = findWidget(scene(), "showPlayers/ownEscort");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getPositionX(), 0);
+    EXPECT_EQ(widgetIn(*own, "nameLabel").getText(), "Tang Sanzang");
+    const auto& button = widgetIn<Button>(*own, "player_btn");
+    EXPECT_FALSE(button.isBright());
+    EXPECT_EQ(button.getImage(), "xitianqujing/five_5_normal.png");
+    EXPECT_EQ(shownText("start_btn"), "15:00");
+    EXPECT_FALSE(widgetIn(scene(), "start_btn").isTouchable());
+    EXPECT_FALSE(widgetIn(scene(), "selectNpcPanel").isDrawn());
+}
+
+TEST_F(Escort, TheReportShowsItsGradeAndPayAndItsOkAloneClosesIt) {
+    for (int grade = 1; grade <= 5; ++grade) {
+        SCOPED_TRACE(grade);
+        scene().removeAllChildren();
+        int oked = 0;
+        scene().add(zhanbaoDlg::create(grade, 1200, 34))->setOkCallback([&oked] { ++oked; });
+        run(0.3f);
+        for (int each = 1; each <= 5; ++each)
+            EXPECT_EQ(isOnShow(formatText("label_%d", each)), each == grade) << each;
+        EXPECT_EQ(shownText("jinbiNum"), "1200");
+        EXPECT_EQ(shownText("shengwangNum"), "34");
+        EXPECT_EQ(widgetIn(scene(), "uiPanel").getPosition(), Vec2(480, 270));
+        EXPECT_FALSE(isOnShow("closeButton"));
+        tapOn("okButton");
+        EXPECT_EQ(oked, 1);
+        EXPECT_EQ(findWidget(scene(), "jinbiNum"), nullptr);
+    }
+}
+
+// Our server pays the report's own figures; the screen credits the claim's reply, whatever it holds.
+TEST_F(Escort, AFinishedEscortsReportClaimsThePayOfTheReply) {
+    player().setGold(100);
+    player().setShengwanZhi(5);
+    player().setshengwanBi(6);
+    scene().removeAllChildren();
+    scene().add(xiTianQuJing::create(xiTianQuJing::kNoFight));
+    auto* state = QujingInit::create();
+    state->setRestQuJingNum(2);
+    state->setHasReward(true);
+    state->setNpcId(4);
+    state->setCoin(3000);
+    state->setshengWang(40);
+    answer(Msg::EscortState, state);
+    run(0.3f);
+    ASSERT_EQ(shownText("jinbiNum"), "3000");
+    EXPECT_TRUE(isOnShow("label_4"));
+    support::SentRequests sent;
+    press("okButton");
+    EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::ClaimEscortReward)));
+    auto* pay = quJingReward::create();
+    pay->setNpcId(4);
+    pay->setCoin(2500);
+    pay->setshengWang(30);
+    answer(Msg::ClaimEscortReward, pay);
+    EXPECT_EQ(player().getGold(), 2600);
+    EXPECT_EQ(player().getShengwanZhi(), 35);
+    EXPECT_EQ(player().getshengwanBi(), 36);
+}
+
+TEST_F(Escort, ARefusedClaimPaysNothing) {
+    player().setGold(100);
+    scene().removeAllChildren();
+    scene().add(xiTianQuJing::create(xiTianQuJing::kNoFight));
+    auto* state = QujingInit::create();
+    state->setHasReward(true);
+    state->setNpcId(1);
+    state->setCoin(3000);
+    answer(Msg::EscortState, state);
+    run(0.3f);
+    press("okButton");
+    refuse(Msg::ClaimEscortReward, "Nothing to claim.");
+    EXPECT_THAT(toasts(), testing::Contains("Nothing to claim."));
+    EXPECT_EQ(player().getGold(), 100);
+}
+
+// Our server names the grade drawn last, 1 to 5; a grade it never names lights none.
+TEST_F(Escort, TheGradesPanelLightsTheGradeNamedAndNoneForAnyOther) {
+    for (const int named : {0, 1, 5, 6}) {
+        SCOPED_TRACE(named);
+        open({});
+        press("start_btn");
+        auto* choice = QuJIngSelectPanelInit::create();
+        choice->setLastId(named);
+        answer(Msg::EscortChoice, choice);
+        run(0.2f);
+        ASSERT_TRUE(widgetIn(scene(), "selectNpcPanel").isDrawn());
+        for (int grade = 1; grade <= 5; ++grade) EXPECT_EQ(isLit(grade), grade == named) << grade;
+    }
+}
+
+// Both clouds drift a screen in 5 s; the first jumps back two screens after one, the second after two.
+TEST_F(Escort, TheCloudsDriftAScreenInFiveSecondsAndJumpBackInTurn) {
+    open({});
+    const float near = widgetIn(scene(), "yun_1").getPositionX();
+    const float far = widgetIn(scene(), "yun_2").getPositionX();
+    run(2.5f);
+    EXPECT_NEAR(widgetIn(scene(), "yun_1").getPositionX(), near - 480, 2);
+    EXPECT_NEAR(widgetIn(scene(), "yun_2").getPositionX(), far - 480, 2);
+    run(5);
+    EXPECT_NEAR(widgetIn(scene(), "yun_1").getPositionX(), near + 480, 2);
+    EXPECT_NEAR(widgetIn(scene(), "yun_2").getPositionX(), far - 1440, 2);
 }
 
 }  // namespace

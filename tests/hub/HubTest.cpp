@@ -263,5 +263,29 @@ TEST_F(Hub, TheDailyDotShowsWhileADailyRewardCanBeClaimed) {
     EXPECT_FALSE(isDailyDotShown()) << "no tasks, whatever is listed";
 }
 
+// Our server always says that the claim was today's; a claim that says otherwise leaves the button's dot.
+TEST_F(Hub, TheSignInRewardsDotGoesOnlyWithAClaimThatCountsForToday) {
+    for (const bool countsForToday : {false, true}) {
+        SCOPED_TRACE(countsForToday);
+        open();
+        const auto nothingClaimed = [] {
+            auto* state = LoginRewardInfo::create();
+            state->setisGet(0);
+            state->setLoginDay(0);
+            return state;
+        };
+        answer(Msg::LoginRewardState, nothingClaimed());
+        ASSERT_TRUE(hasRedDot("denglujaingli_btn"));
+        press("denglujaingli_btn");
+        answer(Msg::LoginRewardState, nothingClaimed());
+        press("item_panel_1/btn_get");
+        auto* claim = LoginRewardItem::create();
+        claim->setIsGet(countsForToday);
+        claim->setDay(0);
+        answer(Msg::ClaimLoginReward, claim);
+        EXPECT_EQ(hasRedDot("denglujaingli_btn"), !countsForToday);
+    }
+}
+
 }  // namespace
 }  // namespace tarno

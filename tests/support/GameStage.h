@@ -37,6 +37,11 @@ protected:
         tarno::userManager().receiveMsg(broadcast(id, record, record ? "" : refusal));
         run(0.1f);
     }
+    /// Whether the widget at a path is there and drawn.
+    static bool isOnShow(std::string_view path) {
+        const engine::Widget* widget = engine::findWidget(scene(), path);
+        return widget && widget->isDrawn();
+    }
     /// Touches the middle of a widget and lets go, running no frame, so that what it sends can be answered.
     static void press(std::string_view path) { press(tarno::widgetIn(scene(), path)); }
     static void press(const tarno::Widget& widget) {

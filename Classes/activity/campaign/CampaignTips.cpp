@@ -23,7 +23,10 @@ anthorNewTipDlg::anthorNewTipDlg(Node* content) {
         if (mCloseCallBack) mCloseCallBack();
         removeFromParent();
     });
-    popInNode(widgetIn(*this, "uiPanel"));
+    Widget& panel = widgetIn(*this, "uiPanel");
+    panel.setAnchor({0.5f, 0.5f});
+    panel.setPosition(kScreenCenter);
+    popInNode(panel);
 }
 
 void anthorNewTipDlg::show() {
