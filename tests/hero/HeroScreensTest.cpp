@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/DataEyeConstant.h"
 #include "data/HeroCosts.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollPanel.h"
@@ -447,6 +448,64 @@ TEST_F(HeroScreens, TheShardsShowRedUntilAThousandAreEnoughForAFusion) {
         show(LianHua::scene());
         for (const char* label : {"Label_suipian_1", "Label_suipian_2"})
             EXPECT_EQ(widgetIn(scene(), label).getColor(), colour) << label << " with " << held;
+    }
+}
+
+TEST_F(HeroScreens, ARefineCreditsWhatItsReplyNamesAndReportsEachSoulByItsOwnName) {
+    // The server yields the hero's own soul and then the pills; a reply may name other amounts, several
+    // souls, an item the furnace has no name for, or nothing at all.
+    const auto line = [](const std::string& name, int count) {
+        return formatText(Text::RefineGain, name, count) + "\n";
+    };
+    struct Case {
+        std::vector<std::pair<int, int>> yield;
+        std::string report;
+        bool isRefused = false;
+    };
+    const std::vector<Case> cases{
+        {{{Item::GreenSoul, 3}, {Item::BlueSoul, 2}},
+         line(DataEyeConstant::COIN_HUN_LV, 3) + line(DataEyeConstant::COIN_HUN_LAN, 2)},
+        {{{Item::WhiteSoul, 1}, {Item::PurpleSoul, 40}, {Item::SmallPill, 7}},
+         line(DataEyeConstant::COIN_HUN_BAI, 1) + line(DataEyeConstant::COIN_HUN_ZI, 40) +
+             line(textOf(Text::SmallPill), 7)},
+        {{{Item::ArtifactShard, 5}, {Item::SmallPill, 1}}, "\n" + line(textOf(Text::SmallPill), 1)},
+        {{}, ""},
+        {{}, "", true},
+    };
+    for (const auto& [yield, report, isRefused] : cases) {
+        SCOPED_TRACE(testing::Message() << yield.size() << " items, refused " << isRefused);
+        for (const int id : {Item::WhiteSoul, Item::GreenSoul, Item::BlueSoul, Item::PurpleSoul,
+                             Item::SmallPill, Item::ArtifactShard})
+            userManager().setNormalItemNum(id, 0);
+        give(Item::GreenSoul, 10);
+        recruit(1);
+        show(LianHua::scene());
+        tapOn("add_btn");
+        Node& cell = *widgetIn(scene(), "PageView_hero").findByName("Panel_hero")->getChildren().front();
+        support::GameStage::press(static_cast<Widget&>(cell));
+        run(0.3f);
+        ASSERT_TRUE(widgetIn(scene(), "hero_picture").isVisible());
+        press("lianhua_btn");
+        const auto gained = makeRef<LianHuaReceiveInfo>();
+        RefVector<Item> items;
+        for (const auto& [id, count] : yield)
+            items.push_back(Item::createById(id, count, "y" + std::to_string(id)));
+        gained->setItemArr(items);
+        answer(Msg::RefineHero, isRefused ? nullptr : gained.get());
+
+        EXPECT_EQ(player().getUserHeros().get(1) != nullptr, isRefused) << "the hero leaves only on a yield";
+        std::map<int, int> expected{{Item::GreenSoul, 10}};
+        for (const auto& [id, count] : yield) expected[id] += count;
+        for (const auto& [id, count] : expected) EXPECT_EQ(userManager().getNormalItemNum(id), count) << id;
+        EXPECT_EQ(notice(), report);
+        EXPECT_EQ(toasted(kRefusal), isRefused);
+        EXPECT_EQ(widgetIn(scene(), "hero_picture").isVisible(), isRefused) << "a refusal leaves the picture";
+        if (!isRefused) {
+            EXPECT_EQ(shownText("Label_hunpo_num"), "  ");
+        }
+        EXPECT_EQ(sentBy([] { press("lianhua_btn"); }), std::vector<int>{})
+            << "the hero is to be picked again";
+        run(0.1f);
     }
 }
 
