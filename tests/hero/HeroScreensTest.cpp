@@ -35,6 +35,20 @@ constexpr int kStrawHat = 211002;
 constexpr int kBlueSpear = 213001;
 constexpr int kDemonMirror = 511003;
 
+/// The position map of an edit-formation request's body: its count, then a position and a hero id for each.
+std::map<int, int> formationIn(const std::string& body) {
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value |= uint32_t{static_cast<unsigned char>(body.at(at + 1 + i))} << (8 * i);
+        return static_cast<int>(value);
+    };
+    std::map<int, int> formation;
+    for (int entry = 0, count = number(0); entry < count; ++entry)
+        formation[number(5 + 10 * entry)] = number(10 + 10 * entry);
+    return formation;
+}
+
 class HeroScreens : public support::GameStage {
 protected:
     HeroScreens() {
@@ -230,6 +244,109 @@ TEST_F(HeroScreens, AFormationChangedDuringATouchEndsTheDrag) {
     run(0.1f);
     EXPECT_EQ(Requests::instance().pendingCount(), pending);
     EXPECT_EQ(player().getUserPos().size(), 1u);
+}
+
+TEST_F(HeroScreens, APlaceTakesATapFromItsLevelAndAFullTeamTakesAHeroOnlyInExchange) {
+    // Places 5 and 6 open at the same level; a team holds five.
+    const int opens = ConfigUtils::getFormationLevelLimit(5);
+    ASSERT_EQ(ConfigUtils::getFormationLevelLimit(6), opens);
+    // The station panels show the places 5, 2, 4, 1, 6, 3.
+    const auto station = [](int place) {
+        constexpr std::array kStationOf{0, 3, 1, 5, 2, 0, 4};
+        return widgetIn(scene(), "teamDragPanel").getChildren()[kStationOf.at(place)]->getWorldBox().center();
+    };
+    const auto closedMark = [](int place) -> Widget& {
+        constexpr std::array kStationOf{0, 3, 1, 5, 2, 0, 4};
+        return widgetIn(*widgetIn(scene(), "teamHeroPanel").getChildren()[kStationOf.at(place)],
+                        "kaiqiBgIamgeView");
+    };
+    // The one hero in the list who is not in the team.
+    const auto freeHero = []() -> Widget& {
+        for (Node* panel : widgetIn(scene(), "showHeroPanel").getChildren()) {
+            if (widgetIn(*panel, "roleImageView").isVisible() &&
+                !widgetIn(*panel, "shangzhengImageView").isVisible())
+                return widgetIn(*panel, "roleImageView");
+        }
+        throw std::runtime_error("every hero is in the team");
+    };
+    const auto place = [](const std::map<int, int>& map) {
+        Formation formation;
+        for (const auto& [position, heroId] : map) formation.set(position, heroId);
+        player().setUserPos(formation);
+        show(FormationScene::scene());
+    };
+    const auto with = [](std::map<int, int> map, int position, int heroId) {
+        map[position] = heroId;
+        return map;
+    };
+    const std::map<int, int> four{{1, HeroInfo::kRoleId}, {2, 1}, {3, 2}, {4, 3}};
+    support::SentRequests sent;
+    const auto sends = [&](const std::map<int, int>& expected) {
+        ASSERT_EQ(sent.actions(), sentOnly(Msg::EditFormation, true));
+        EXPECT_EQ(formationIn(sent.bodies().at(0)), expected);
+    };
+
+    recruit(4);
+    for (const int level : {opens - 1, opens, opens + 1}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", places 5 and 6 open at " << opens);
+        role().level = level;
+        const bool isOpen = level >= opens;
+        place(four);
+        EXPECT_EQ(closedMark(5).isVisible(), !isOpen);
+        EXPECT_EQ(closedMark(6).isVisible(), !isOpen);
+        sent.forget();
+        support::GameStage::press(freeHero());
+        EXPECT_EQ(toasted(textOf(Text::TeamFull)), !isOpen);
+        if (isOpen) {
+            sends(with(four, 5, 4));
+        } else {
+            EXPECT_EQ(sent.actions(), std::vector<int>{});
+        }
+        run(0.1f);
+        sent.forget();
+        drag(freeHero().getWorldBox().center(), station(6));
+        if (isOpen) {
+            sends(with(four, 6, 4));
+        } else {
+            EXPECT_EQ(sent.actions(), std::vector<int>{});
+        }
+        run(0.1f);
+    }
+
+    // A hero standing in a place that has not opened, as no server puts one, takes no hero there.
+    recruit(5);
+    const std::map<int, int> five = with(four, 5, 4);
+    for (const int level : {opens - 1, opens}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        role().level = level;
+        place(five);
+        sent.forget();
+        drag(freeHero().getWorldBox().center(), station(5));
+        if (level >= opens) {
+            sends(with(five, 5, 5));
+        } else {
+            EXPECT_EQ(sent.actions(), std::vector<int>{});
+        }
+        run(0.1f);
+    }
+
+    // Five are a full team even with a place open: no tap, no drop on the empty place, but a drop replaces
+    // whoever stands where it lands, the leader too.
+    role().level = opens;
+    place(five);
+    sent.forget();
+    support::GameStage::press(freeHero());
+    run(0.1f);
+    drag(freeHero().getWorldBox().center(), station(6));
+    EXPECT_EQ(sent.actions(), std::vector<int>{});
+    EXPECT_EQ(std::ranges::count(toasts(), textOf(Text::TeamFull)), 2);
+    for (const int position : {1, 5, 3}) {
+        SCOPED_TRACE(testing::Message() << "onto place " << position);
+        sent.forget();
+        drag(freeHero().getWorldBox().center(), station(position));
+        sends(with(five, position, 5));
+        run(0.1f);
+    }
 }
 
 TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
