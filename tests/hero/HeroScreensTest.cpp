@@ -400,6 +400,33 @@ TEST_F(HeroScreens, AnItemsPopupAsksOnceHoweverFastItIsTapped) {
     }
 }
 
+TEST_F(HeroScreens, ASaleTakesTheGoldItsReplyNamesAndARefusalKeepsThePieceAndThePopup) {
+    // The server pays the table's price; the popup must go by the reply's figure.
+    for (const auto& [coins, isRefused] : {std::pair(777, false), {0, true}}) {
+        SCOPED_TRACE(testing::Message() << coins << " gold, refused " << isRefused);
+        player().setGold(1000);
+        const RefPtr<Item> sword = give(kIronSword);
+        const size_t held = player().getUserItem().size();
+        showPopup(ItemDetailDialog::create(sword, &role(), false, true));
+        press("sellButton");
+        const auto sale = makeRef<ItemSellReceiveInfo>();
+        sale->setItemKey(sword->getKey());
+        sale->setGetCoin(coins);
+        answer(Msg::SellItem, isRefused ? nullptr : sale.get());
+        run(0.3f);
+        EXPECT_EQ(player().getGold(), 1000 + coins);
+        EXPECT_EQ(player().getUserItem().size(), held - (isRefused ? 0 : 1));
+        EXPECT_EQ(userManager().getItemByKey(sword->getKey()) != nullptr, isRefused);
+        EXPECT_EQ(toasted(kRefusal), isRefused);
+        EXPECT_EQ(findWidget(scene(), "sellButton") != nullptr, isRefused) << "only a sale closes the popup";
+        if (isRefused) {
+            EXPECT_EQ(sentBy([] { press("sellButton"); }), sentOnly(Msg::SellItem, true))
+                << "and may be tried again";
+        }
+        run(0.1f);
+    }
+}
+
 TEST_F(HeroScreens, AnArtifactUnsealsFromLevelTenForFiftyStonesAndTenThousandGoldPaidInFull) {
     auto& mirror = static_cast<FaBaoItem&>(*give(kDemonMirror));
     for (const auto& [level, isReady] : {std::pair(9, false), {10, true}, {11, true}}) {
