@@ -564,6 +564,45 @@ TEST_F(HeroScreens, PillsRaiseAHeroNoHigherThanTheRoleAndAHoldReportsThemOnce) {
     EXPECT_EQ(sent, sentOnly(Msg::FeedExpPills, true)) << "one report for the whole hold";
 }
 
+TEST_F(HeroScreens, APillIsEatenWhileItsExpIsStillMissingAndARefusedReportGivesItBack) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    const auto total = [&hero] { return hero.totalExpAtLevel(hero.level) + hero.getExp(); };
+    const int perPill = UserInfoUtils::getExpFromConfig(Item::SmallPill);
+    ASSERT_GT(perPill, 1);
+    const int toRole = hero.needExpAtLevel(role().level);
+    ASSERT_GT(toRole, perPill);
+    // A hero one level below the role, with this much experience missing to its level. The server never
+    // refuses a report, and the pills it refused are not the player's to lose.
+    for (const auto& [missing, held, eats] : {std::tuple(perPill - 1, 5, false),
+                                              {perPill, 5, true},
+                                              {perPill + 1, 5, true},
+                                              {perPill, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << missing << " exp missing, " << held << " pills");
+        hero.level = role().level - 1;
+        hero.setExp(toRole - missing);
+        const int64_t before = total();
+        userManager().setNormalItemNum(Item::SmallPill, 0);
+        const RefPtr<Item> pills = give(Item::SmallPill, std::max(held, 1));
+        if (held == 0) userManager().setNormalItemNum(Item::SmallPill, 0);
+        showPopup(jingyandanLayer::create(pills));
+        EXPECT_EQ(sentBy([] { press("panel_txclick"); }), sentOnly(Msg::FeedExpPills, eats));
+        EXPECT_EQ(userManager().getNormalItemNum(Item::SmallPill), held - (eats ? 1 : 0)) << "eaten at once";
+        EXPECT_EQ(total(), before + (eats ? perPill : 0));
+        EXPECT_EQ(hero.level, role().level - (eats && missing == perPill ? 0 : 1));
+        const Text why = held == 0 ? Text::NoPills : Text::HeroLevelCapped;
+        EXPECT_EQ(toasted(textOf(why)), !eats);
+
+        answer(Msg::FeedExpPills, nullptr);
+        EXPECT_EQ(toasted(kRefusal), eats) << "a report that went shows its refusal";
+        EXPECT_EQ(userManager().getNormalItemNum(Item::SmallPill), held);
+        EXPECT_EQ(total(), before);
+        EXPECT_EQ(hero.level, role().level - 1);
+        EXPECT_EQ(shownText("label_lv"), levelText(hero.level));
+        run(1);
+    }
+}
+
 TEST_F(HeroScreens, TheHeroOnShowGrowsWithWhatThePillsAndTheSkillDialogGaveIt) {
     recruit(1);
     HeroInfo& hero = *player().getUserHeros().get(1);
