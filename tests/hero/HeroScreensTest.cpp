@@ -15,6 +15,7 @@
 #include "hero/formation/FormationScene.h"
 #include "hero/furnace/FurnaceDialogs.h"
 #include "hero/furnace/LianHua.h"
+#include "hero/growth/HeroAttributeDialog.h"
 #include "hero/growth/SkillUpgradeDialog.h"
 #include "hero/growth/jingyandanLayer.h"
 #include "kit/Screen.h"
@@ -600,6 +601,41 @@ TEST_F(HeroScreens, APillIsEatenWhileItsExpIsStillMissingAndARefusedReportGivesI
         EXPECT_EQ(hero.level, role().level - 1);
         EXPECT_EQ(shownText("label_lv"), levelText(hero.level));
         run(1);
+    }
+}
+
+TEST_F(HeroScreens, TheSheetShowsEachAttributeOfTheKindAtItsLevelWithWhatItWearsAddedInItsOwnLabel) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    hero.level = 7;
+    role().setUserNick("Lin");
+    const RefPtr<Item> sword = give(kIronSword);
+    const RefPtr<Item> hat = give(kStrawHat);
+    static_cast<EquipItem&>(*hat).setValue(4);
+    userManager().addWeaponForHero(&role(), sword);
+    userManager().addWeaponForHero(&role(), hat);
+    const char* const labels[] = {"hpLevel",      "atkLabel",       "fangyuLabel", "baojiLabel",
+                                  "renxingLabel", "mingzhongLabel", "shanbiLabel", "gedangLabel"};
+    for (HeroInfo* shown : {static_cast<HeroInfo*>(&role()), &hero}) {
+        SCOPED_TRACE(shown->isRole() ? "the role" : "a hero");
+        const HeroInfoConfig& kind = *shown->getHeroInfoConfig();
+        std::map<int, int64_t> expected;
+        for (int type = Attr::Hp; type <= Attr::Pry; ++type)
+            expected[type] = kind.attributeAt(type, shown->level);
+        for (const auto& [slot, piece] : shown->getEquipDic()) {
+            ASSERT_FALSE(ConfigUtils::getBestWeaponConfig(piece->getId()));
+            const ItemConfig& row = *ConfigUtils::getItemConfigById(piece->getId());
+            for (const int type : ConfigUtils::splitNumList(row.getEquipAttr(), ","))
+                expected[type] +=
+                    ConfigUtils::getAddAttrByIdAndQuality(row.getQuality(), type, piece->getValue());
+        }
+        showPopup(HeroAttributeDialog::create(shown));
+        for (int type = Attr::Hp; type <= Attr::Pry; ++type)
+            EXPECT_EQ(shownText(labels[type - Attr::Hp]), std::to_string(expected[type]))
+                << labels[type - Attr::Hp];
+        EXPECT_EQ(shownText("nameLabel"), shown->isRole() ? "Lin" : kind.getName());
+        EXPECT_EQ(widgetIn(scene(), "nameLabel").getColor(), UIUtils::getColorByQulity(kind.getQuality()));
+        EXPECT_EQ(shownText("levelLabel"), levelText(shown->level));
     }
 }
 
