@@ -160,6 +160,44 @@ TEST_F(HeroScreens, AFullBagAndSixtyHeroesScrollWithoutReadingOrDecodingAgain) {
         << "the last of the list";
 }
 
+TEST_F(HeroScreens, BagPagesAreBuiltOneAheadAsTheyAreTurnedToAndShowTheirOwnSlots) {
+    // A hundred slots make five pages of twenty; three are built on show.
+    ASSERT_EQ(ConfigUtils::getConfigConstantValue(Constant::BagCapacity), 100);
+    player().setPackageNum(70);
+    for (int i = 0; i < 65; ++i) give(kIronSword);
+    show(RenWuScene::scene(nullptr));
+    auto& pages = widgetIn<PageView>(scene(), "beibaoPageView");
+    EXPECT_EQ(pages.getPageCount(), 3);
+    const std::vector<Node*> marks = [] {
+        // Each page has a dim dot with its mark over it.
+        std::vector<Node*> found;
+        const auto& row = widgetIn(scene(), "pageIndicatorPanel").getChildByTag(111)->getChildren();
+        for (size_t i = 1; i < row.size(); i += 2) found.push_back(row[i]);
+        return found;
+    }();
+    ASSERT_EQ(marks.size(), 5u);
+    for (const auto& [page, built] : {std::pair(1, 3), {2, 4}, {3, 5}, {4, 5}}) {
+        SCOPED_TRACE(testing::Message() << "turned to page " << page);
+        drag(centre("beibaoPageView"), centre("beibaoPageView") - Vec2{150, 0});
+        run(0.5f);
+        ASSERT_EQ(pages.getCurrentPage(), page);
+        EXPECT_EQ(pages.getPageCount(), built);
+        for (int mark = 0; mark < 5; ++mark) EXPECT_EQ(marks[mark]->isVisible(), mark == page) << mark;
+    }
+    // The fourth page, built on the way: slots 60 to 64 hold items, 65 to 69 are empty, and from 70 locked.
+    Widget& fourth = *pages.getPage(3);
+    for (Node* slot : fourth.getChildren()) {
+        const int index = slot->getTag();
+        SCOPED_TRACE(index);
+        EXPECT_EQ(widgetIn(*slot, "iv_item").isVisible(), index < 65);
+        if (index >= 65) {
+            EXPECT_EQ(widgetIn<ImageView>(*slot, "iv_itemBg").getImage(),
+                      index < 70 ? "common/common_renwu_geziBg.png" : "renwu/renwu_lock_kuang.png");
+        }
+    }
+    EXPECT_EQ(fourth.getChildren().front()->getTag(), 60);
+}
+
 TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeaponAndKeepsItsPageStill) {
     constexpr int kStep = 44;
     auto steps = tables().getGuideDictionary();
