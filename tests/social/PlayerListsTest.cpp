@@ -8,6 +8,7 @@
 #include "social/friends/FriendScene.h"
 #include "social/mail/Mail.h"
 #include "social/rankings/PhbScene.h"
+#include "tests/message/Notation.h"
 #include "tests/support/GameStage.h"
 
 namespace {
@@ -216,6 +217,56 @@ TEST_F(Rankings, EachTabShowsItsOwnValueUnderItsOwnTitleAndARefusalLeavesItToAsk
         EXPECT_EQ(values(), shown) << button;
         EXPECT_EQ(widgetIn<ImageView>(scene(), "titlePanel/Iv_06").getImage(), title) << button;
     }
+}
+
+TEST_F(Rankings, ThePopupStandsBesideTheRowAndLooksAtOrBefriendsThePlayerOfThatRow) {
+    open();
+    support::SentRequests sent;
+    for (const auto& [name, userId] : {std::pair("Bai", 102), {"Ao", 101}}) {
+        SCOPED_TRACE(name);
+        press(inRow(name, "nameLb"));
+        run(kFrame);
+        const Widget& popup = widgetIn(scene(), "popupPanel");
+        ASSERT_TRUE(popup.isVisible());
+        EXPECT_EQ(shownText("popupPanel/playerName"), name);
+        // At the right edge of the row's mark, thirty below its middle, as far as the screen allows.
+        const Rect mark = inRow(name, "selectIv").getWorldBox();
+        EXPECT_TRUE(inRow(name, "selectIv").isVisible());
+        const Size size = popup.getSize();
+        EXPECT_FLOAT_EQ(popup.getPositionX(), std::clamp(mark.right(), 0.f, 960 - size.width));
+        EXPECT_FLOAT_EQ(popup.getPositionY(), std::clamp(mark.center().y - 30, 0.f, 540 - size.height));
+
+        // A friend request and a look leave the screen alike; each names the player of the row.
+        sent.forget();
+        press("popupPanel/btn_3");
+        deliver(Msg::AddFriend, nullptr);
+        EXPECT_TRUE(popup.isVisible()) << "a button of the popup keeps it";
+        EXPECT_TRUE(inRow(name, "selectIv").isVisible());
+        press("popupPanel/btn_1");
+        EXPECT_EQ(sent.actions(),
+                  (std::vector{static_cast<int>(Msg::AddFriend), static_cast<int>(Msg::LookAtPlayer)}));
+        EXPECT_EQ(sent.bodies(), (std::vector(2, support::bodyOf(std::to_string(userId)))));
+        auto* look = LookOverPlayerInfoReceiveInfo::create();
+        auto other = makeRef<PlayerInfo>();
+        auto role = makeRef<RoleInfo>();
+        role->setRoleId(1);
+        role->setUserNick(name);
+        other->setRoleInfo(role);
+        look->setLookOverPlayerInfo(other);
+        deliver(Msg::LookAtPlayer, look);
+        ASSERT_TRUE(findWidget(scene(), "close_btn")) << "the profile is on show";
+        EXPECT_EQ(shownText("heroNameLabel"), name);
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_FALSE(inRow(name, "selectIv").isVisible()) << "the look ends the choice";
+        tapOn("close_btn");
+        run(0.1f);
+    }
+    // A touch elsewhere ends the choice.
+    press(inRow("Bai", "nameLb"));
+    run(kFrame);
+    tap({5, 5});
+    EXPECT_FALSE(widgetIn(scene(), "popupPanel").isVisible());
+    EXPECT_FALSE(inRow("Bai", "selectIv").isVisible());
 }
 
 class MailBox : public support::GameStage {
