@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MainLogic.h"
+#include "ServerMessageObserver.h"
 #include "engine/ui/ScrollPanel.h"
 #include "message/FriendMessages.h"
 #include "message/MailMessages.h"
@@ -338,6 +339,88 @@ TEST_F(MailBox, AListThatCountsNoMailShowsNoneAndMailsOfNoKindAreLeftOut) {
         EXPECT_EQ(MainLogic::GetInstance()->mailNum, mailNum);
         tapOn("img_msg");
         EXPECT_EQ(rowsAt("msg_panel").size(), messages);
+    }
+}
+
+TEST_F(MailBox, AClaimCreditsAndListsEachEntryOfItsReplyAndAClaimOfAllEmptiesTheRewards) {
+    // The server's mails bring gold, stamina and items; a reply may name any currency, nothing of one,
+    // an item that the tables lack, a piece of gear, or a mail that is not on the list.
+    constexpr int kStack = 411001, kUnknown = 999999;
+    constexpr int kPiece = 211001;
+    const auto entry = [](int id, int count) -> Item* {
+        if (Item* item = Item::createById(id, count, formatText("k%d", id))) return item;
+        NormalItem* stack = NormalItem::create();
+        stack->setId(id);
+        stack->setNum(count);
+        return stack;
+    };
+    const auto amount = [](Text text, int count) { return formatText(text, std::to_string(count)) + " \n"; };
+    const auto named = [](int id, int count) {
+        std::string line = ConfigUtils::getItemConfigById(id)->getName();
+        UIUtils::getMultiplyStr(count, line);
+        return line + " \n";
+    };
+    player().setPackageNum(100);
+    for (const auto& [key, entries, summary] :
+         std::vector<std::tuple<const char*, std::vector<std::pair<int, int>>, std::string>>{
+             {"m0", {{RewardId::Gold, 100}, {kStack, 3}}, amount(Text::GoldAmount, 100) + named(kStack, 3)},
+             {"m0",
+              {{RewardId::Yuanbao, 5}, {RewardId::Prestige, 7}, {RewardId::Stamina, 2}},
+              amount(Text::YuanbaoAmount, 5) + amount(Text::PrestigeAmount, 7) +
+                  amount(Text::StaminaAmount, 2)},
+             {"m0", {{RewardId::Gold, 0}, {kUnknown, 2}, {kPiece, 1}}, named(kPiece, 1)},
+             {"elsewhere", {{RewardId::Gold, 9}}, amount(Text::GoldAmount, 9)},
+         }) {
+        SCOPED_TRACE(testing::Message() << key << " with " << entries.size() << " entries");
+        scene().removeAllChildren();
+        player().setGold(1000);
+        player().setYuanbao(10);
+        player().setShengwanZhi(0);
+        player().setTili(0);
+        userManager().setNormalItemNum(kStack, 0);
+        for (Item* held : RefVector<Item>(player().getUserItem())) userManager().removeItem(held);
+        open(2, {kRewardKind, kRewardKind});
+        press("reward_m0/btn_lingqu");
+        auto claim = makeRef<mailGetRewardItem>();
+        claim->setMailKey(key);
+        RefVector<Item> items;
+        for (const auto& [id, count] : entries) items.push_back(entry(id, count));
+        claim->setItemArr(items);
+        ResponseResult* reply = ResponseResult::create();
+        reply->setAction(Msg::ClaimMail);
+        reply->setResult(claim);
+        ServerMessageObserver::getInstance()->messageReceived(nullptr, reply);
+        deliver(Msg::ClaimMail, claim);
+
+        EXPECT_EQ(shownText("panel_tips/contentLabel"), formatText(Text::MailClaimed, summary));
+        std::map<int, int> gained;
+        for (const auto& [id, count] : entries) gained[id] += count;
+        EXPECT_EQ(player().getGold(), 1000 + gained[RewardId::Gold]);
+        EXPECT_EQ(player().getYuanbao(), 10 + gained[RewardId::Yuanbao]);
+        EXPECT_EQ(player().getShengwanZhi(), gained[RewardId::Prestige]);
+        EXPECT_EQ(player().getTili(), gained[RewardId::Stamina]);
+        EXPECT_EQ(userManager().getNormalItemNum(kStack), gained[kStack]);
+        EXPECT_EQ(player().getUserItem().size(),
+                  (gained[kStack] > 0 ? 1u : 0u) + (gained[kPiece] > 0 ? 1u : 0u));
+        const bool isListed = std::string_view(key) == "m0";
+        EXPECT_EQ(rowsAt("reward_panel").size(), isListed ? 1u : 2u) << "only the named mail leaves the list";
+        EXPECT_EQ(findWidget(scene(), "reward_m0") == nullptr, isListed);
+    }
+
+    // A claim of all that the server refuses keeps the list; one that it grants empties it.
+    for (const bool isRefused : {true, false}) {
+        SCOPED_TRACE(isRefused ? "refused" : "granted");
+        scene().removeAllChildren();
+        open(2, {kRewardKind, kRewardKind});
+        const support::SentRequests sent;
+        press("btn_onekey");
+        deliver(Msg::ClaimAllMail, isRefused ? nullptr : SuccessReceiveInfo::create());
+        EXPECT_EQ(sent.actions(), std::vector{static_cast<int>(Msg::ClaimAllMail)});
+        EXPECT_EQ(std::ranges::count(toasts(), isRefused ? kRefusal : textOf(Text::RewardClaimed)), 1);
+        tapOn("img_reward");
+        EXPECT_EQ(rowsAt("reward_panel").size(), isRefused ? 2u : 0u);
+        EXPECT_EQ(widgetIn(scene(), "btn_onekey").isVisible(), isRefused);
+        run(3);
     }
 }
 
