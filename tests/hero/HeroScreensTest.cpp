@@ -642,6 +642,63 @@ TEST_F(HeroScreens, APillIsEatenWhileItsExpIsStillMissingAndARefusedReportGivesI
     }
 }
 
+TEST_F(HeroScreens, AFedHerosBarFillsInATenthOrOnALevelInAFifthAndItsMarksGoInTurn) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    const int perPill = UserInfoUtils::getExpFromConfig(Item::SmallPill);
+    const int toLevel = hero.needExpAtLevel(role().level - 1);
+    ASSERT_GT(toLevel, 3 * perPill);
+    // The count of pills eaten, which fades.
+    constexpr const char* kCount = "count";
+    struct Mark {
+        const char* name;
+        float lastsSeconds;
+    };
+    // Two levels below the role, with this much experience missing to the next level.
+    struct Case {
+        int missing;
+        float fillSeconds;
+        std::vector<Mark> marks;
+    };
+    for (const auto& [missing, fillSeconds, marks] :
+         {Case{3 * perPill, 0.1f, {{"img_green", 0.5f}, {kCount, 0.6f}}},
+          Case{perPill / 2, 0.2f, {{"img_lvup", 0.5f}, {kCount, 0.6f}, {"img_yell", 0.7f}}}}) {
+        SCOPED_TRACE(testing::Message() << missing << " exp missing");
+        hero.level = role().level - 2;
+        hero.setExp(toLevel - missing);
+        userManager().setNormalItemNum(Item::SmallPill, 0);
+        showPopup(jingyandanLayer::create(give(Item::SmallPill, 5)));
+        Widget& cell = widgetIn(scene(), "heroitem_0");
+        const Widget& bar = widgetIn(cell, "progress_exp");
+        const float before = bar.getScaleX();
+        press("panel_txclick");
+        support::GameStage::answer(Msg::FeedExpPills, SuccessReceiveInfo::create());
+        const float after = UIUtils::getHeroExpProgressFloat(&hero) / 100;
+        const float from = fillSeconds > 0.15f ? 0 : before;
+        ASSERT_NE(from, after);
+        float at = kFrame;
+        const auto until = [&](float seconds) {
+            run(seconds - at);
+            at = seconds;
+        };
+        until(fillSeconds / 2);
+        EXPECT_GT(std::abs(bar.getScaleX() - from), 0.1f * std::abs(after - from)) << "on its way";
+        EXPECT_GT(std::abs(bar.getScaleX() - after), 0.1f * std::abs(after - from)) << "not there yet";
+        until(fillSeconds + 0.02f);
+        EXPECT_FLOAT_EQ(bar.getScaleX(), after);
+        const auto shows = [&cell](std::string_view name) {
+            return name == kCount ? cell.getChildByTag(21) != nullptr : cell.findByName(name) != nullptr;
+        };
+        for (const auto& [name, lastsSeconds] : marks) {
+            until(lastsSeconds - 0.05f);
+            EXPECT_TRUE(shows(name)) << name << " at " << at;
+            until(lastsSeconds + 0.05f);
+            EXPECT_FALSE(shows(name)) << name << " at " << at;
+        }
+        run(1);
+    }
+}
+
 TEST_F(HeroScreens, TheSheetShowsEachAttributeOfTheKindAtItsLevelWithWhatItWearsAddedInItsOwnLabel) {
     recruit(1);
     HeroInfo& hero = *player().getUserHeros().get(1);
