@@ -114,6 +114,15 @@ protected:
         director().touchEnded(place);
     }
     static void answer(Msg id, Ref* record) { deliver(id, record); }
+
+    /// Runs the stage on to given times after the last answer, which took one frame.
+    struct Timeline {
+        float at = kFrame;
+        void until(float seconds) {
+            run(seconds - at);
+            at = seconds;
+        }
+    };
     static bool toasted(const std::string& text) { return std::ranges::count(toasts(), text) > 0; }
 
     /// Opens the forge on a piece the role wears, with the cool-down the server names. The screen asks for it
@@ -676,24 +685,20 @@ TEST_F(HeroScreens, AFedHerosBarFillsInATenthOrOnALevelInAFifthAndItsMarksGoInTu
         const float after = UIUtils::getHeroExpProgressFloat(&hero) / 100;
         const float from = fillSeconds > 0.15f ? 0 : before;
         ASSERT_NE(from, after);
-        float at = kFrame;
-        const auto until = [&](float seconds) {
-            run(seconds - at);
-            at = seconds;
-        };
-        until(fillSeconds / 2);
+        Timeline time;
+        time.until(fillSeconds / 2);
         EXPECT_GT(std::abs(bar.getScaleX() - from), 0.1f * std::abs(after - from)) << "on its way";
         EXPECT_GT(std::abs(bar.getScaleX() - after), 0.1f * std::abs(after - from)) << "not there yet";
-        until(fillSeconds + 0.02f);
+        time.until(fillSeconds + 0.02f);
         EXPECT_FLOAT_EQ(bar.getScaleX(), after);
         const auto shows = [&cell](std::string_view name) {
             return name == kCount ? cell.getChildByTag(21) != nullptr : cell.findByName(name) != nullptr;
         };
         for (const auto& [name, lastsSeconds] : marks) {
-            until(lastsSeconds - 0.05f);
-            EXPECT_TRUE(shows(name)) << name << " at " << at;
-            until(lastsSeconds + 0.05f);
-            EXPECT_FALSE(shows(name)) << name << " at " << at;
+            time.until(lastsSeconds - 0.05f);
+            EXPECT_TRUE(shows(name)) << name << " at " << time.at;
+            time.until(lastsSeconds + 0.05f);
+            EXPECT_FALSE(shows(name)) << name << " at " << time.at;
         }
         run(1);
     }
@@ -821,6 +826,40 @@ TEST_F(HeroScreens, ARefineCreditsWhatItsReplyNamesAndReportsEachSoulByItsOwnNam
             << "the hero is to be picked again";
         run(0.1f);
     }
+}
+
+TEST_F(HeroScreens, AFusedArtifactsPopupWaitsFiveEighthsOfASecondThenGrowsPastItsSizeAndSettles) {
+    userManager().setNormalItemNum(Item::ArtifactShard, 0);
+    give(Item::ArtifactShard, HeroCosts::kFusionShards);
+    show(LianHua::scene());
+    tapOn("fabao_hecheng_btn");
+    tapOn("ronghe_btn");
+    press("okButton");
+    const auto fused = makeRef<HeChengFaBaoReceiveInfo>();
+    fused->setTypeNum(1);
+    RefVector<NormalItem> consumed;
+    consumed.push_back(
+        dynamic_cast<NormalItem*>(Item::createById(Item::ArtifactShard, HeroCosts::kFusionShards, "s")));
+    fused->setConsumeArray(consumed);
+    fused->setNewItemId(kDemonMirror);
+    fused->setNewItemkey("mirror");
+    fused->setNewItemNum(1);
+    support::GameStage::answer(Msg::Compose, fused.get());
+    const Node* popup = nullptr;
+    for (const auto& child : scene().getChildren().front()->getChildren()) {
+        if (dynamic_cast<hechengSuccessDlg*>(child.get())) popup = child.get();
+    }
+    ASSERT_TRUE(popup);
+    Timeline time;
+    time.until(0.6f);
+    EXPECT_FALSE(popup->isVisible()) << "hidden while the burst plays";
+    time.until(0.65f);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_LT(popup->getScaleX(), 0.6f) << "it starts small";
+    time.until(0.83f);
+    EXPECT_NEAR(popup->getScaleX(), 1.2f, 0.05f) << "past its size after a fifth of a second";
+    time.until(0.95f);
+    EXPECT_FLOAT_EQ(popup->getScaleX(), 1) << "and settled a tenth later";
 }
 
 TEST_F(HeroScreens, TheForgeShowsRedTheFirstOfTheCostsThatCannotBePaidAndSendsNothing) {
