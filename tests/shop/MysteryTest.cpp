@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dialog/RolePtomoteDlg.h"
 #include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
 #include "message/ServerMessageParser.h"
@@ -202,6 +203,29 @@ TEST_F(TreasureHouse, EachPriceIsEnoughFromItsOwnFigureAndNoSoonerAndOnlyThenAsk
             << "a refusal closes the details, a request leaves them waiting";
         EXPECT_EQ(player().getshengwanBi(), coins);
     }
+}
+
+TEST_F(TreasureHouse, ABoughtHerosPopupGrowsPastItsSizeInAFifthOfASecondAndSettlesInATenth) {
+    offerHeroes(1, Quality::Green, 10);
+    giveSouls(Item::GreenSoul, 15);
+    open();
+    tapOn("goods_panel_0");
+    tapOn("duihuan_btn");
+    press("okButton");
+    answer(Msg::Exchange, &parse("1 1 110004 0 1 10201 'souls 411002 10"));
+    const Node* popup = nullptr;
+    for (const auto& child : scene().getChildren().front()->getChildren()) {
+        if (dynamic_cast<RolePtomoteDlg*>(child.get())) popup = child.get();
+    }
+    ASSERT_TRUE(popup);
+    // From four tenths of its size, from the end of the answer's frame.
+    float at = 0;
+    for (const auto& [seconds, scale] : {std::pair(0.1f, 0.8f), {0.2f, 1.2f}, {0.25f, 1.1f}, {0.32f, 1.f}}) {
+        run(seconds - at);
+        at = seconds;
+        EXPECT_NEAR(popup->getScaleX(), scale, 0.04f) << "at " << seconds << " s";
+    }
+    EXPECT_TRUE(popup->isVisible());
 }
 
 }  // namespace
