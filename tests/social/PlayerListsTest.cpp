@@ -270,6 +270,21 @@ TEST_F(Rankings, ThePopupStandsBesideTheRowAndLooksAtOrBefriendsThePlayerOfThatR
     EXPECT_FALSE(inRow("Bai", "selectIv").isVisible());
 }
 
+TEST_F(Rankings, ARefusedLookOpensNoProfileAndLetsThePlayerLookAgain) {
+    open();
+    press(inRow("Bai", "nameLb"));
+    run(kFrame);
+    support::SentRequests sent;
+    press("popupPanel/btn_1");
+    deliver(Msg::LookAtPlayer, nullptr);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    EXPECT_FALSE(findWidget(scene(), "close_btn")) << "no profile";
+    ASSERT_TRUE(widgetIn(scene(), "popupPanel").isVisible()) << "the choice stays";
+    press("popupPanel/btn_1");
+    EXPECT_EQ(sent.actions(), std::vector(2, static_cast<int>(Msg::LookAtPlayer)));
+    EXPECT_EQ(sent.bodies(), std::vector(2, support::bodyOf("102")));
+}
+
 class MailBox : public support::GameStage {
 protected:
     static constexpr int kRewardKind = 4, kMessageKind = 1, kNoKind = 9999;
