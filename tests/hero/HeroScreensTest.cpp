@@ -862,6 +862,21 @@ TEST_F(HeroScreens, AFusedArtifactsPopupWaitsFiveEighthsOfASecondThenGrowsPastIt
     EXPECT_FLOAT_EQ(popup->getScaleX(), 1) << "and settled a tenth later";
 }
 
+TEST_F(HeroScreens, AFusionIsAskedForFromAThousandShardsAndNotOneBelow) {
+    for (const int held : {999, 1000, 1001}) {
+        SCOPED_TRACE(testing::Message() << held << " shards");
+        userManager().setNormalItemNum(Item::ArtifactShard, 0);
+        give(Item::ArtifactShard, held);
+        show(LianHua::scene());
+        tapOn("fabao_hecheng_btn");
+        tapOn("ronghe_btn");
+        const bool isEnough = held >= HeroCosts::kFusionShards;
+        EXPECT_EQ(sentBy([] { press("okButton"); }), sentOnly(Msg::Compose, isEnough));
+        run(0.1f);
+        EXPECT_EQ(toasted(textOf(Text::NotEnoughShards)), !isEnough);
+    }
+}
+
 TEST_F(HeroScreens, TheForgeShowsRedTheFirstOfTheCostsThatCannotBePaidAndSendsNothing) {
     const RefPtr<Item> sword = give(kIronSword);
     userManager().addWeaponForHero(&role(), sword);
