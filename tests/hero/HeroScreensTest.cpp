@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/DataEyeConstant.h"
 #include "data/HeroCosts.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollPanel.h"
@@ -14,6 +15,7 @@
 #include "hero/formation/FormationScene.h"
 #include "hero/furnace/FurnaceDialogs.h"
 #include "hero/furnace/LianHua.h"
+#include "hero/growth/HeroAttributeDialog.h"
 #include "hero/growth/SkillUpgradeDialog.h"
 #include "hero/growth/jingyandanLayer.h"
 #include "kit/Screen.h"
@@ -33,6 +35,20 @@ constexpr int kIronSword = 211001;
 constexpr int kStrawHat = 211002;
 constexpr int kBlueSpear = 213001;
 constexpr int kDemonMirror = 511003;
+
+/// The position map of an edit-formation request's body: its count, then a position and a hero id for each.
+std::map<int, int> formationIn(const std::string& body) {
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value |= uint32_t{static_cast<unsigned char>(body.at(at + 1 + i))} << (8 * i);
+        return static_cast<int>(value);
+    };
+    std::map<int, int> formation;
+    for (int entry = 0, count = number(0); entry < count; ++entry)
+        formation[number(5 + 10 * entry)] = number(10 + 10 * entry);
+    return formation;
+}
 
 class HeroScreens : public support::GameStage {
 protected:
@@ -98,6 +114,15 @@ protected:
         director().touchEnded(place);
     }
     static void answer(Msg id, Ref* record) { deliver(id, record); }
+
+    /// Runs the stage on to given times after the last answer, which took one frame.
+    struct Timeline {
+        float at = kFrame;
+        void until(float seconds) {
+            run(seconds - at);
+            at = seconds;
+        }
+    };
     static bool toasted(const std::string& text) { return std::ranges::count(toasts(), text) > 0; }
 
     /// Opens the forge on a piece the role wears, with the cool-down the server names. The screen asks for it
@@ -142,6 +167,44 @@ TEST_F(HeroScreens, AFullBagAndSixtyHeroesScrollWithoutReadingOrDecodingAgain) {
     tap(widgetIn(scene(), "listPanel").toWorld({45, 30}));
     EXPECT_EQ(shownText("heroNameLabel"), player().getUserHeros().get(55)->getName())
         << "the last of the list";
+}
+
+TEST_F(HeroScreens, BagPagesAreBuiltOneAheadAsTheyAreTurnedToAndShowTheirOwnSlots) {
+    // A hundred slots make five pages of twenty; three are built on show.
+    ASSERT_EQ(ConfigUtils::getConfigConstantValue(Constant::BagCapacity), 100);
+    player().setPackageNum(70);
+    for (int i = 0; i < 65; ++i) give(kIronSword);
+    show(RenWuScene::scene(nullptr));
+    auto& pages = widgetIn<PageView>(scene(), "beibaoPageView");
+    EXPECT_EQ(pages.getPageCount(), 3);
+    const std::vector<Node*> marks = [] {
+        // Each page has a dim dot with its mark over it.
+        std::vector<Node*> found;
+        const auto& row = widgetIn(scene(), "pageIndicatorPanel").getChildByTag(111)->getChildren();
+        for (size_t i = 1; i < row.size(); i += 2) found.push_back(row[i]);
+        return found;
+    }();
+    ASSERT_EQ(marks.size(), 5u);
+    for (const auto& [page, built] : {std::pair(1, 3), {2, 4}, {3, 5}, {4, 5}}) {
+        SCOPED_TRACE(testing::Message() << "turned to page " << page);
+        drag(centre("beibaoPageView"), centre("beibaoPageView") - Vec2{150, 0});
+        run(0.5f);
+        ASSERT_EQ(pages.getCurrentPage(), page);
+        EXPECT_EQ(pages.getPageCount(), built);
+        for (int mark = 0; mark < 5; ++mark) EXPECT_EQ(marks[mark]->isVisible(), mark == page) << mark;
+    }
+    // The fourth page, built on the way: slots 60 to 64 hold items, 65 to 69 are empty, and from 70 locked.
+    Widget& fourth = *pages.getPage(3);
+    for (Node* slot : fourth.getChildren()) {
+        const int index = slot->getTag();
+        SCOPED_TRACE(index);
+        EXPECT_EQ(widgetIn(*slot, "iv_item").isVisible(), index < 65);
+        if (index >= 65) {
+            EXPECT_EQ(widgetIn<ImageView>(*slot, "iv_itemBg").getImage(),
+                      index < 70 ? "common/common_renwu_geziBg.png" : "renwu/renwu_lock_kuang.png");
+        }
+    }
+    EXPECT_EQ(fourth.getChildren().front()->getTag(), 60);
 }
 
 TEST_F(HeroScreens, TheTutorialPointsAtTheSlotThatShowsTheWeaponAndKeepsItsPageStill) {
@@ -231,6 +294,109 @@ TEST_F(HeroScreens, AFormationChangedDuringATouchEndsTheDrag) {
     EXPECT_EQ(player().getUserPos().size(), 1u);
 }
 
+TEST_F(HeroScreens, APlaceTakesATapFromItsLevelAndAFullTeamTakesAHeroOnlyInExchange) {
+    // Places 5 and 6 open at the same level; a team holds five.
+    const int opens = ConfigUtils::getFormationLevelLimit(5);
+    ASSERT_EQ(ConfigUtils::getFormationLevelLimit(6), opens);
+    // The station panels show the places 5, 2, 4, 1, 6, 3.
+    const auto station = [](int place) {
+        constexpr std::array kStationOf{0, 3, 1, 5, 2, 0, 4};
+        return widgetIn(scene(), "teamDragPanel").getChildren()[kStationOf.at(place)]->getWorldBox().center();
+    };
+    const auto closedMark = [](int place) -> Widget& {
+        constexpr std::array kStationOf{0, 3, 1, 5, 2, 0, 4};
+        return widgetIn(*widgetIn(scene(), "teamHeroPanel").getChildren()[kStationOf.at(place)],
+                        "kaiqiBgIamgeView");
+    };
+    // The one hero in the list who is not in the team.
+    const auto freeHero = []() -> Widget& {
+        for (Node* panel : widgetIn(scene(), "showHeroPanel").getChildren()) {
+            if (widgetIn(*panel, "roleImageView").isVisible() &&
+                !widgetIn(*panel, "shangzhengImageView").isVisible())
+                return widgetIn(*panel, "roleImageView");
+        }
+        throw std::runtime_error("every hero is in the team");
+    };
+    const auto place = [](const std::map<int, int>& map) {
+        Formation formation;
+        for (const auto& [position, heroId] : map) formation.set(position, heroId);
+        player().setUserPos(formation);
+        show(FormationScene::scene());
+    };
+    const auto with = [](std::map<int, int> map, int position, int heroId) {
+        map[position] = heroId;
+        return map;
+    };
+    const std::map<int, int> four{{1, HeroInfo::kRoleId}, {2, 1}, {3, 2}, {4, 3}};
+    support::SentRequests sent;
+    const auto sends = [&](const std::map<int, int>& expected) {
+        ASSERT_EQ(sent.actions(), sentOnly(Msg::EditFormation, true));
+        EXPECT_EQ(formationIn(sent.bodies().at(0)), expected);
+    };
+
+    recruit(4);
+    for (const int level : {opens - 1, opens, opens + 1}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", places 5 and 6 open at " << opens);
+        role().level = level;
+        const bool isOpen = level >= opens;
+        place(four);
+        EXPECT_EQ(closedMark(5).isVisible(), !isOpen);
+        EXPECT_EQ(closedMark(6).isVisible(), !isOpen);
+        sent.forget();
+        support::GameStage::press(freeHero());
+        EXPECT_EQ(toasted(textOf(Text::TeamFull)), !isOpen);
+        if (isOpen) {
+            sends(with(four, 5, 4));
+        } else {
+            EXPECT_EQ(sent.actions(), std::vector<int>{});
+        }
+        run(0.1f);
+        sent.forget();
+        drag(freeHero().getWorldBox().center(), station(6));
+        if (isOpen) {
+            sends(with(four, 6, 4));
+        } else {
+            EXPECT_EQ(sent.actions(), std::vector<int>{});
+        }
+        run(0.1f);
+    }
+
+    // A hero standing in a place that has not opened, as no server puts one, takes no hero there.
+    recruit(5);
+    const std::map<int, int> five = with(four, 5, 4);
+    for (const int level : {opens - 1, opens}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        role().level = level;
+        place(five);
+        sent.forget();
+        drag(freeHero().getWorldBox().center(), station(5));
+        if (level >= opens) {
+            sends(with(five, 5, 5));
+        } else {
+            EXPECT_EQ(sent.actions(), std::vector<int>{});
+        }
+        run(0.1f);
+    }
+
+    // Five are a full team even with a place open: no tap, no drop on the empty place, but a drop replaces
+    // whoever stands where it lands, the leader too.
+    role().level = opens;
+    place(five);
+    sent.forget();
+    support::GameStage::press(freeHero());
+    run(0.1f);
+    drag(freeHero().getWorldBox().center(), station(6));
+    EXPECT_EQ(sent.actions(), std::vector<int>{});
+    EXPECT_EQ(std::ranges::count(toasts(), textOf(Text::TeamFull)), 2);
+    for (const int position : {1, 5, 3}) {
+        SCOPED_TRACE(testing::Message() << "onto place " << position);
+        sent.forget();
+        drag(freeHero().getWorldBox().center(), station(position));
+        sends(with(five, position, 5));
+        run(0.1f);
+    }
+}
+
 TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
     for (const auto& [heroes, places] :
          {std::pair(0, std::vector<float>{}), {10, {202}}, {11, {182, 217}}, {21, {167, 202, 237}}}) {
@@ -279,6 +445,33 @@ TEST_F(HeroScreens, AnItemsPopupAsksOnceHoweverFastItIsTapped) {
                   }),
                   sentOnly(id, true))
             << button;
+    }
+}
+
+TEST_F(HeroScreens, ASaleTakesTheGoldItsReplyNamesAndARefusalKeepsThePieceAndThePopup) {
+    // The server pays the table's price; the popup must go by the reply's figure.
+    for (const auto& [coins, isRefused] : {std::pair(777, false), {0, true}}) {
+        SCOPED_TRACE(testing::Message() << coins << " gold, refused " << isRefused);
+        player().setGold(1000);
+        const RefPtr<Item> sword = give(kIronSword);
+        const size_t held = player().getUserItem().size();
+        showPopup(ItemDetailDialog::create(sword, &role(), false, true));
+        press("sellButton");
+        const auto sale = makeRef<ItemSellReceiveInfo>();
+        sale->setItemKey(sword->getKey());
+        sale->setGetCoin(coins);
+        answer(Msg::SellItem, isRefused ? nullptr : sale.get());
+        run(0.3f);
+        EXPECT_EQ(player().getGold(), 1000 + coins);
+        EXPECT_EQ(player().getUserItem().size(), held - (isRefused ? 0 : 1));
+        EXPECT_EQ(userManager().getItemByKey(sword->getKey()) != nullptr, isRefused);
+        EXPECT_EQ(toasted(kRefusal), isRefused);
+        EXPECT_EQ(findWidget(scene(), "sellButton") != nullptr, isRefused) << "only a sale closes the popup";
+        if (isRefused) {
+            EXPECT_EQ(sentBy([] { press("sellButton"); }), sentOnly(Msg::SellItem, true))
+                << "and may be tried again";
+        }
+        run(0.1f);
     }
 }
 
@@ -419,6 +612,133 @@ TEST_F(HeroScreens, PillsRaiseAHeroNoHigherThanTheRoleAndAHoldReportsThemOnce) {
     EXPECT_EQ(sent, sentOnly(Msg::FeedExpPills, true)) << "one report for the whole hold";
 }
 
+TEST_F(HeroScreens, APillIsEatenWhileItsExpIsStillMissingAndARefusedReportGivesItBack) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    const auto total = [&hero] { return hero.totalExpAtLevel(hero.level) + hero.getExp(); };
+    const int perPill = UserInfoUtils::getExpFromConfig(Item::SmallPill);
+    ASSERT_GT(perPill, 1);
+    const int toRole = hero.needExpAtLevel(role().level);
+    ASSERT_GT(toRole, perPill);
+    // A hero one level below the role, with this much experience missing to its level. The server never
+    // refuses a report, and the pills it refused are not the player's to lose.
+    for (const auto& [missing, held, eats] : {std::tuple(perPill - 1, 5, false),
+                                              {perPill, 5, true},
+                                              {perPill + 1, 5, true},
+                                              {perPill, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << missing << " exp missing, " << held << " pills");
+        hero.level = role().level - 1;
+        hero.setExp(toRole - missing);
+        const int64_t before = total();
+        userManager().setNormalItemNum(Item::SmallPill, 0);
+        const RefPtr<Item> pills = give(Item::SmallPill, std::max(held, 1));
+        if (held == 0) userManager().setNormalItemNum(Item::SmallPill, 0);
+        showPopup(jingyandanLayer::create(pills));
+        EXPECT_EQ(sentBy([] { press("panel_txclick"); }), sentOnly(Msg::FeedExpPills, eats));
+        EXPECT_EQ(userManager().getNormalItemNum(Item::SmallPill), held - (eats ? 1 : 0)) << "eaten at once";
+        EXPECT_EQ(total(), before + (eats ? perPill : 0));
+        EXPECT_EQ(hero.level, role().level - (eats && missing == perPill ? 0 : 1));
+        const Text why = held == 0 ? Text::NoPills : Text::HeroLevelCapped;
+        EXPECT_EQ(toasted(textOf(why)), !eats);
+
+        answer(Msg::FeedExpPills, nullptr);
+        EXPECT_EQ(toasted(kRefusal), eats) << "a report that went shows its refusal";
+        EXPECT_EQ(userManager().getNormalItemNum(Item::SmallPill), held);
+        EXPECT_EQ(total(), before);
+        EXPECT_EQ(hero.level, role().level - 1);
+        EXPECT_EQ(shownText("label_lv"), levelText(hero.level));
+        run(1);
+    }
+}
+
+TEST_F(HeroScreens, AFedHerosBarFillsInATenthOrOnALevelInAFifthAndItsMarksGoInTurn) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    const int perPill = UserInfoUtils::getExpFromConfig(Item::SmallPill);
+    const int toLevel = hero.needExpAtLevel(role().level - 1);
+    ASSERT_GT(toLevel, 3 * perPill);
+    // The count of pills eaten, which fades.
+    constexpr const char* kCount = "count";
+    struct Mark {
+        const char* name;
+        float lastsSeconds;
+    };
+    // Two levels below the role, with this much experience missing to the next level.
+    struct Case {
+        int missing;
+        float fillSeconds;
+        std::vector<Mark> marks;
+    };
+    for (const auto& [missing, fillSeconds, marks] :
+         {Case{3 * perPill, 0.1f, {{"img_green", 0.5f}, {kCount, 0.6f}}},
+          Case{perPill / 2, 0.2f, {{"img_lvup", 0.5f}, {kCount, 0.6f}, {"img_yell", 0.7f}}}}) {
+        SCOPED_TRACE(testing::Message() << missing << " exp missing");
+        hero.level = role().level - 2;
+        hero.setExp(toLevel - missing);
+        userManager().setNormalItemNum(Item::SmallPill, 0);
+        showPopup(jingyandanLayer::create(give(Item::SmallPill, 5)));
+        Widget& cell = widgetIn(scene(), "heroitem_0");
+        const Widget& bar = widgetIn(cell, "progress_exp");
+        const float before = bar.getScaleX();
+        press("panel_txclick");
+        support::GameStage::answer(Msg::FeedExpPills, SuccessReceiveInfo::create());
+        const float after = UIUtils::getHeroExpProgressFloat(&hero) / 100;
+        const float from = fillSeconds > 0.15f ? 0 : before;
+        ASSERT_NE(from, after);
+        Timeline time;
+        time.until(fillSeconds / 2);
+        EXPECT_GT(std::abs(bar.getScaleX() - from), 0.1f * std::abs(after - from)) << "on its way";
+        EXPECT_GT(std::abs(bar.getScaleX() - after), 0.1f * std::abs(after - from)) << "not there yet";
+        time.until(fillSeconds + 0.02f);
+        EXPECT_FLOAT_EQ(bar.getScaleX(), after);
+        const auto shows = [&cell](std::string_view name) {
+            return name == kCount ? cell.getChildByTag(21) != nullptr : cell.findByName(name) != nullptr;
+        };
+        for (const auto& [name, lastsSeconds] : marks) {
+            time.until(lastsSeconds - 0.05f);
+            EXPECT_TRUE(shows(name)) << name << " at " << time.at;
+            time.until(lastsSeconds + 0.05f);
+            EXPECT_FALSE(shows(name)) << name << " at " << time.at;
+        }
+        run(1);
+    }
+}
+
+TEST_F(HeroScreens, TheSheetShowsEachAttributeOfTheKindAtItsLevelWithWhatItWearsAddedInItsOwnLabel) {
+    recruit(1);
+    HeroInfo& hero = *player().getUserHeros().get(1);
+    hero.level = 7;
+    role().setUserNick("Lin");
+    const RefPtr<Item> sword = give(kIronSword);
+    const RefPtr<Item> hat = give(kStrawHat);
+    static_cast<EquipItem&>(*hat).setValue(4);
+    userManager().addWeaponForHero(&role(), sword);
+    userManager().addWeaponForHero(&role(), hat);
+    const char* const labels[] = {"hpLevel",      "atkLabel",       "fangyuLabel", "baojiLabel",
+                                  "renxingLabel", "mingzhongLabel", "shanbiLabel", "gedangLabel"};
+    for (HeroInfo* shown : {static_cast<HeroInfo*>(&role()), &hero}) {
+        SCOPED_TRACE(shown->isRole() ? "the role" : "a hero");
+        const HeroInfoConfig& kind = *shown->getHeroInfoConfig();
+        std::map<int, int64_t> expected;
+        for (int type = Attr::Hp; type <= Attr::Pry; ++type)
+            expected[type] = kind.attributeAt(type, shown->level);
+        for (const auto& [slot, piece] : shown->getEquipDic()) {
+            ASSERT_FALSE(ConfigUtils::getBestWeaponConfig(piece->getId()));
+            const ItemConfig& row = *ConfigUtils::getItemConfigById(piece->getId());
+            for (const int type : ConfigUtils::splitNumList(row.getEquipAttr(), ","))
+                expected[type] +=
+                    ConfigUtils::getAddAttrByIdAndQuality(row.getQuality(), type, piece->getValue());
+        }
+        showPopup(HeroAttributeDialog::create(shown));
+        for (int type = Attr::Hp; type <= Attr::Pry; ++type)
+            EXPECT_EQ(shownText(labels[type - Attr::Hp]), std::to_string(expected[type]))
+                << labels[type - Attr::Hp];
+        EXPECT_EQ(shownText("nameLabel"), shown->isRole() ? "Lin" : kind.getName());
+        EXPECT_EQ(widgetIn(scene(), "nameLabel").getColor(), UIUtils::getColorByQulity(kind.getQuality()));
+        EXPECT_EQ(shownText("levelLabel"), levelText(shown->level));
+    }
+}
+
 TEST_F(HeroScreens, TheHeroOnShowGrowsWithWhatThePillsAndTheSkillDialogGaveIt) {
     recruit(1);
     HeroInfo& hero = *player().getUserHeros().get(1);
@@ -447,6 +767,113 @@ TEST_F(HeroScreens, TheShardsShowRedUntilAThousandAreEnoughForAFusion) {
         show(LianHua::scene());
         for (const char* label : {"Label_suipian_1", "Label_suipian_2"})
             EXPECT_EQ(widgetIn(scene(), label).getColor(), colour) << label << " with " << held;
+    }
+}
+
+TEST_F(HeroScreens, ARefineCreditsWhatItsReplyNamesAndReportsEachSoulByItsOwnName) {
+    // The server yields the hero's own soul and then the pills; a reply may name other amounts, several
+    // souls, an item the furnace has no name for, or nothing at all.
+    const auto line = [](const std::string& name, int count) {
+        return formatText(Text::RefineGain, name, count) + "\n";
+    };
+    struct Case {
+        std::vector<std::pair<int, int>> yield;
+        std::string report;
+        bool isRefused = false;
+    };
+    const std::vector<Case> cases{
+        {{{Item::GreenSoul, 3}, {Item::BlueSoul, 2}},
+         line(DataEyeConstant::COIN_HUN_LV, 3) + line(DataEyeConstant::COIN_HUN_LAN, 2)},
+        {{{Item::WhiteSoul, 1}, {Item::PurpleSoul, 40}, {Item::SmallPill, 7}},
+         line(DataEyeConstant::COIN_HUN_BAI, 1) + line(DataEyeConstant::COIN_HUN_ZI, 40) +
+             line(textOf(Text::SmallPill), 7)},
+        {{{Item::ArtifactShard, 5}, {Item::SmallPill, 1}}, "\n" + line(textOf(Text::SmallPill), 1)},
+        {{}, ""},
+        {{}, "", true},
+    };
+    for (const auto& [yield, report, isRefused] : cases) {
+        SCOPED_TRACE(testing::Message() << yield.size() << " items, refused " << isRefused);
+        for (const int id : {Item::WhiteSoul, Item::GreenSoul, Item::BlueSoul, Item::PurpleSoul,
+                             Item::SmallPill, Item::ArtifactShard})
+            userManager().setNormalItemNum(id, 0);
+        give(Item::GreenSoul, 10);
+        recruit(1);
+        show(LianHua::scene());
+        tapOn("add_btn");
+        Node& cell = *widgetIn(scene(), "PageView_hero").findByName("Panel_hero")->getChildren().front();
+        support::GameStage::press(static_cast<Widget&>(cell));
+        run(0.3f);
+        ASSERT_TRUE(widgetIn(scene(), "hero_picture").isVisible());
+        press("lianhua_btn");
+        const auto gained = makeRef<LianHuaReceiveInfo>();
+        RefVector<Item> items;
+        for (const auto& [id, count] : yield)
+            items.push_back(Item::createById(id, count, "y" + std::to_string(id)));
+        gained->setItemArr(items);
+        answer(Msg::RefineHero, isRefused ? nullptr : gained.get());
+
+        EXPECT_EQ(player().getUserHeros().get(1) != nullptr, isRefused) << "the hero leaves only on a yield";
+        std::map<int, int> expected{{Item::GreenSoul, 10}};
+        for (const auto& [id, count] : yield) expected[id] += count;
+        for (const auto& [id, count] : expected) EXPECT_EQ(userManager().getNormalItemNum(id), count) << id;
+        EXPECT_EQ(notice(), report);
+        EXPECT_EQ(toasted(kRefusal), isRefused);
+        EXPECT_EQ(widgetIn(scene(), "hero_picture").isVisible(), isRefused) << "a refusal leaves the picture";
+        if (!isRefused) {
+            EXPECT_EQ(shownText("Label_hunpo_num"), "  ");
+        }
+        EXPECT_EQ(sentBy([] { press("lianhua_btn"); }), std::vector<int>{})
+            << "the hero is to be picked again";
+        run(0.1f);
+    }
+}
+
+TEST_F(HeroScreens, AFusedArtifactsPopupWaitsFiveEighthsOfASecondThenGrowsPastItsSizeAndSettles) {
+    userManager().setNormalItemNum(Item::ArtifactShard, 0);
+    give(Item::ArtifactShard, HeroCosts::kFusionShards);
+    show(LianHua::scene());
+    tapOn("fabao_hecheng_btn");
+    tapOn("ronghe_btn");
+    press("okButton");
+    const auto fused = makeRef<HeChengFaBaoReceiveInfo>();
+    fused->setTypeNum(1);
+    RefVector<NormalItem> consumed;
+    consumed.push_back(
+        dynamic_cast<NormalItem*>(Item::createById(Item::ArtifactShard, HeroCosts::kFusionShards, "s")));
+    fused->setConsumeArray(consumed);
+    fused->setNewItemId(kDemonMirror);
+    fused->setNewItemkey("mirror");
+    fused->setNewItemNum(1);
+    support::GameStage::answer(Msg::Compose, fused.get());
+    const Node* popup = nullptr;
+    for (const auto& child : scene().getChildren().front()->getChildren()) {
+        if (dynamic_cast<hechengSuccessDlg*>(child.get())) popup = child.get();
+    }
+    ASSERT_TRUE(popup);
+    Timeline time;
+    time.until(0.6f);
+    EXPECT_FALSE(popup->isVisible()) << "hidden while the burst plays";
+    time.until(0.65f);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_LT(popup->getScaleX(), 0.6f) << "it starts small";
+    time.until(0.83f);
+    EXPECT_NEAR(popup->getScaleX(), 1.2f, 0.05f) << "past its size after a fifth of a second";
+    time.until(0.95f);
+    EXPECT_FLOAT_EQ(popup->getScaleX(), 1) << "and settled a tenth later";
+}
+
+TEST_F(HeroScreens, AFusionIsAskedForFromAThousandShardsAndNotOneBelow) {
+    for (const int held : {999, 1000, 1001}) {
+        SCOPED_TRACE(testing::Message() << held << " shards");
+        userManager().setNormalItemNum(Item::ArtifactShard, 0);
+        give(Item::ArtifactShard, held);
+        show(LianHua::scene());
+        tapOn("fabao_hecheng_btn");
+        tapOn("ronghe_btn");
+        const bool isEnough = held >= HeroCosts::kFusionShards;
+        EXPECT_EQ(sentBy([] { press("okButton"); }), sentOnly(Msg::Compose, isEnough));
+        run(0.1f);
+        EXPECT_EQ(toasted(textOf(Text::NotEnoughShards)), !isEnough);
     }
 }
 

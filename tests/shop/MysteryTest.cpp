@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dialog/RolePtomoteDlg.h"
 #include "engine/ui/ScrollPanel.h"
 #include "kit/Screen.h"
 #include "message/ServerMessageParser.h"
@@ -149,6 +150,82 @@ TEST_F(TreasureHouse, AnExchangeTakesEffectOnceAndAnArtifactStaysAnArtifact) {
     EXPECT_TRUE(player().getUserHeros().get(110004));
     EXPECT_EQ(userManager().getNormalItemNum(Item::WhiteSoul), 5);
     EXPECT_EQ(player().getshengwanBi(), 1000);
+}
+
+TEST_F(TreasureHouse, EachPriceIsEnoughFromItsOwnFigureAndNoSoonerAndOnlyThenAsks) {
+    // The item costs 2000 prestige and 800 coins; the hero 30 green souls.
+    auto item = makeRef<DuiHuanConfig>();
+    item->setId(7);
+    item->setType(GoodsType::Item);
+    item->setGoodsId(kDemonMirror);
+    item->setNeedPrestige(2000);
+    item->setPrestigeCoin(800);
+    offerHeroes(1, Quality::Green, 30);
+    const RefPtr<DuiHuanConfig> hero = tables().getPrestigeExchangeDictionary().values().front();
+    struct Case {
+        DuiHuanConfig* goods;
+        int prestige, coins, souls;
+        std::string refusal;
+    };
+    const std::string noPrestige = formatText(Text::NotEnoughPrestige, 2000);
+    const std::string noCoins = formatText(Text::NotEnoughPrestigeCoins, 800);
+    const std::string noSouls = formatText(Text::NotEnoughSouls, 30);
+    const Case cases[] = {
+        {item, 1999, 800, 0, noPrestige}, {item, 2000, 800, 0, ""}, {item, 2001, 800, 0, ""},
+        {item, 2000, 799, 0, noCoins},    {item, 2000, 801, 0, ""}, {item, 1999, 799, 0, noPrestige},
+        {hero, 0, 0, 29, noSouls},        {hero, 0, 0, 30, ""},     {hero, 0, 0, 31, ""},
+    };
+    for (const auto& [goods, prestige, coins, souls, refusal] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << prestige << " prestige, " << coins << " coins, " << souls << " souls");
+        player().setShengwanZhi(prestige);
+        player().setshengwanBi(coins);
+        userManager().setNormalItemNum(Item::GreenSoul, 0);
+        if (souls > 0) giveSouls(Item::GreenSoul, souls);
+        scene().removeAllChildren();
+        scene().addChild(AttributeDlg::create(goods));
+        run(0.3f);
+        tapOn("duihuan_btn");
+        const std::string asked = widgetIn(scene(), "contentLabel").getText();
+        if (refusal.empty()) {
+            EXPECT_NE(asked, noPrestige);
+            EXPECT_NE(asked, noCoins);
+            EXPECT_NE(asked, noSouls);
+        } else {
+            EXPECT_EQ(asked, refusal);
+        }
+        const support::SentRequests sent;
+        press("okButton");
+        EXPECT_EQ(sent.actions(),
+                  refusal.empty() ? std::vector{static_cast<int>(Msg::Exchange)} : std::vector<int>{});
+        run(0.3f);
+        EXPECT_EQ(findWidget(scene(), "duihuan_btn") != nullptr, refusal.empty())
+            << "a refusal closes the details, a request leaves them waiting";
+        EXPECT_EQ(player().getshengwanBi(), coins);
+    }
+}
+
+TEST_F(TreasureHouse, ABoughtHerosPopupGrowsPastItsSizeInAFifthOfASecondAndSettlesInATenth) {
+    offerHeroes(1, Quality::Green, 10);
+    giveSouls(Item::GreenSoul, 15);
+    open();
+    tapOn("goods_panel_0");
+    tapOn("duihuan_btn");
+    press("okButton");
+    answer(Msg::Exchange, &parse("1 1 110004 0 1 10201 'souls 411002 10"));
+    const Node* popup = nullptr;
+    for (const auto& child : scene().getChildren().front()->getChildren()) {
+        if (dynamic_cast<RolePtomoteDlg*>(child.get())) popup = child.get();
+    }
+    ASSERT_TRUE(popup);
+    // From four tenths of its size, from the end of the answer's frame.
+    float at = 0;
+    for (const auto& [seconds, scale] : {std::pair(0.1f, 0.8f), {0.2f, 1.2f}, {0.25f, 1.1f}, {0.32f, 1.f}}) {
+        run(seconds - at);
+        at = seconds;
+        EXPECT_NEAR(popup->getScaleX(), scale, 0.04f) << "at " << seconds << " s";
+    }
+    EXPECT_TRUE(popup->isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MainLogic.h"
+#include "ServerMessageObserver.h"
 #include "engine/ui/ScrollPanel.h"
 #include "message/FriendMessages.h"
 #include "message/MailMessages.h"
@@ -8,6 +9,7 @@
 #include "social/friends/FriendScene.h"
 #include "social/mail/Mail.h"
 #include "social/rankings/PhbScene.h"
+#include "tests/message/Notation.h"
 #include "tests/support/GameStage.h"
 
 namespace {
@@ -218,6 +220,71 @@ TEST_F(Rankings, EachTabShowsItsOwnValueUnderItsOwnTitleAndARefusalLeavesItToAsk
     }
 }
 
+TEST_F(Rankings, ThePopupStandsBesideTheRowAndLooksAtOrBefriendsThePlayerOfThatRow) {
+    open();
+    support::SentRequests sent;
+    for (const auto& [name, userId] : {std::pair("Bai", 102), {"Ao", 101}}) {
+        SCOPED_TRACE(name);
+        press(inRow(name, "nameLb"));
+        run(kFrame);
+        const Widget& popup = widgetIn(scene(), "popupPanel");
+        ASSERT_TRUE(popup.isVisible());
+        EXPECT_EQ(shownText("popupPanel/playerName"), name);
+        // At the right edge of the row's mark, thirty below its middle, as far as the screen allows.
+        const Rect mark = inRow(name, "selectIv").getWorldBox();
+        EXPECT_TRUE(inRow(name, "selectIv").isVisible());
+        const Size size = popup.getSize();
+        EXPECT_FLOAT_EQ(popup.getPositionX(), std::clamp(mark.right(), 0.f, 960 - size.width));
+        EXPECT_FLOAT_EQ(popup.getPositionY(), std::clamp(mark.center().y - 30, 0.f, 540 - size.height));
+
+        // A friend request and a look leave the screen alike; each names the player of the row.
+        sent.forget();
+        press("popupPanel/btn_3");
+        deliver(Msg::AddFriend, nullptr);
+        EXPECT_TRUE(popup.isVisible()) << "a button of the popup keeps it";
+        EXPECT_TRUE(inRow(name, "selectIv").isVisible());
+        press("popupPanel/btn_1");
+        EXPECT_EQ(sent.actions(),
+                  (std::vector{static_cast<int>(Msg::AddFriend), static_cast<int>(Msg::LookAtPlayer)}));
+        EXPECT_EQ(sent.bodies(), (std::vector(2, support::bodyOf(std::to_string(userId)))));
+        auto* look = LookOverPlayerInfoReceiveInfo::create();
+        auto other = makeRef<PlayerInfo>();
+        auto role = makeRef<RoleInfo>();
+        role->setRoleId(1);
+        role->setUserNick(name);
+        other->setRoleInfo(role);
+        look->setLookOverPlayerInfo(other);
+        deliver(Msg::LookAtPlayer, look);
+        ASSERT_TRUE(findWidget(scene(), "close_btn")) << "the profile is on show";
+        EXPECT_EQ(shownText("heroNameLabel"), name);
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_FALSE(inRow(name, "selectIv").isVisible()) << "the look ends the choice";
+        tapOn("close_btn");
+        run(0.1f);
+    }
+    // A touch elsewhere ends the choice.
+    press(inRow("Bai", "nameLb"));
+    run(kFrame);
+    tap({5, 5});
+    EXPECT_FALSE(widgetIn(scene(), "popupPanel").isVisible());
+    EXPECT_FALSE(inRow("Bai", "selectIv").isVisible());
+}
+
+TEST_F(Rankings, ARefusedLookOpensNoProfileAndLetsThePlayerLookAgain) {
+    open();
+    press(inRow("Bai", "nameLb"));
+    run(kFrame);
+    support::SentRequests sent;
+    press("popupPanel/btn_1");
+    deliver(Msg::LookAtPlayer, nullptr);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    EXPECT_FALSE(findWidget(scene(), "close_btn")) << "no profile";
+    ASSERT_TRUE(widgetIn(scene(), "popupPanel").isVisible()) << "the choice stays";
+    press("popupPanel/btn_1");
+    EXPECT_EQ(sent.actions(), std::vector(2, static_cast<int>(Msg::LookAtPlayer)));
+    EXPECT_EQ(sent.bodies(), std::vector(2, support::bodyOf("102")));
+}
+
 class MailBox : public support::GameStage {
 protected:
     static constexpr int kRewardKind = 4, kMessageKind = 1, kNoKind = 9999;
@@ -287,6 +354,88 @@ TEST_F(MailBox, AListThatCountsNoMailShowsNoneAndMailsOfNoKindAreLeftOut) {
         EXPECT_EQ(MainLogic::GetInstance()->mailNum, mailNum);
         tapOn("img_msg");
         EXPECT_EQ(rowsAt("msg_panel").size(), messages);
+    }
+}
+
+TEST_F(MailBox, AClaimCreditsAndListsEachEntryOfItsReplyAndAClaimOfAllEmptiesTheRewards) {
+    // The server's mails bring gold, stamina and items; a reply may name any currency, nothing of one,
+    // an item that the tables lack, a piece of gear, or a mail that is not on the list.
+    constexpr int kStack = 411001, kUnknown = 999999;
+    constexpr int kPiece = 211001;
+    const auto entry = [](int id, int count) -> Item* {
+        if (Item* item = Item::createById(id, count, formatText("k%d", id))) return item;
+        NormalItem* stack = NormalItem::create();
+        stack->setId(id);
+        stack->setNum(count);
+        return stack;
+    };
+    const auto amount = [](Text text, int count) { return formatText(text, std::to_string(count)) + " \n"; };
+    const auto named = [](int id, int count) {
+        std::string line = ConfigUtils::getItemConfigById(id)->getName();
+        UIUtils::getMultiplyStr(count, line);
+        return line + " \n";
+    };
+    player().setPackageNum(100);
+    for (const auto& [key, entries, summary] :
+         std::vector<std::tuple<const char*, std::vector<std::pair<int, int>>, std::string>>{
+             {"m0", {{RewardId::Gold, 100}, {kStack, 3}}, amount(Text::GoldAmount, 100) + named(kStack, 3)},
+             {"m0",
+              {{RewardId::Yuanbao, 5}, {RewardId::Prestige, 7}, {RewardId::Stamina, 2}},
+              amount(Text::YuanbaoAmount, 5) + amount(Text::PrestigeAmount, 7) +
+                  amount(Text::StaminaAmount, 2)},
+             {"m0", {{RewardId::Gold, 0}, {kUnknown, 2}, {kPiece, 1}}, named(kPiece, 1)},
+             {"elsewhere", {{RewardId::Gold, 9}}, amount(Text::GoldAmount, 9)},
+         }) {
+        SCOPED_TRACE(testing::Message() << key << " with " << entries.size() << " entries");
+        scene().removeAllChildren();
+        player().setGold(1000);
+        player().setYuanbao(10);
+        player().setShengwanZhi(0);
+        player().setTili(0);
+        userManager().setNormalItemNum(kStack, 0);
+        for (Item* held : RefVector<Item>(player().getUserItem())) userManager().removeItem(held);
+        open(2, {kRewardKind, kRewardKind});
+        press("reward_m0/btn_lingqu");
+        auto claim = makeRef<mailGetRewardItem>();
+        claim->setMailKey(key);
+        RefVector<Item> items;
+        for (const auto& [id, count] : entries) items.push_back(entry(id, count));
+        claim->setItemArr(items);
+        ResponseResult* reply = ResponseResult::create();
+        reply->setAction(Msg::ClaimMail);
+        reply->setResult(claim);
+        ServerMessageObserver::getInstance()->messageReceived(nullptr, reply);
+        deliver(Msg::ClaimMail, claim);
+
+        EXPECT_EQ(shownText("panel_tips/contentLabel"), formatText(Text::MailClaimed, summary));
+        std::map<int, int> gained;
+        for (const auto& [id, count] : entries) gained[id] += count;
+        EXPECT_EQ(player().getGold(), 1000 + gained[RewardId::Gold]);
+        EXPECT_EQ(player().getYuanbao(), 10 + gained[RewardId::Yuanbao]);
+        EXPECT_EQ(player().getShengwanZhi(), gained[RewardId::Prestige]);
+        EXPECT_EQ(player().getTili(), gained[RewardId::Stamina]);
+        EXPECT_EQ(userManager().getNormalItemNum(kStack), gained[kStack]);
+        EXPECT_EQ(player().getUserItem().size(),
+                  (gained[kStack] > 0 ? 1u : 0u) + (gained[kPiece] > 0 ? 1u : 0u));
+        const bool isListed = std::string_view(key) == "m0";
+        EXPECT_EQ(rowsAt("reward_panel").size(), isListed ? 1u : 2u) << "only the named mail leaves the list";
+        EXPECT_EQ(findWidget(scene(), "reward_m0") == nullptr, isListed);
+    }
+
+    // A claim of all that the server refuses keeps the list; one that it grants empties it.
+    for (const bool isRefused : {true, false}) {
+        SCOPED_TRACE(isRefused ? "refused" : "granted");
+        scene().removeAllChildren();
+        open(2, {kRewardKind, kRewardKind});
+        const support::SentRequests sent;
+        press("btn_onekey");
+        deliver(Msg::ClaimAllMail, isRefused ? nullptr : SuccessReceiveInfo::create());
+        EXPECT_EQ(sent.actions(), std::vector{static_cast<int>(Msg::ClaimAllMail)});
+        EXPECT_EQ(std::ranges::count(toasts(), isRefused ? kRefusal : textOf(Text::RewardClaimed)), 1);
+        tapOn("img_reward");
+        EXPECT_EQ(rowsAt("reward_panel").size(), isRefused ? 2u : 0u);
+        EXPECT_EQ(widgetIn(scene(), "btn_onekey").isVisible(), isRefused);
+        run(3);
     }
 }
 

@@ -82,9 +82,11 @@ Bitmap Stage::capture() {
 }
 
 SentRequests::SentRequests()
-    : watch_(NotificationCenter::instance().observe(tarno::SocketConnect::kRequestNotice, [this](
-                                                                                              Ref* message) {
-          actions_.push_back(static_cast<int>(static_cast<tarno::SmartMessageData*>(message)->getAction()));
-      })) {}
+    : watch_(
+          NotificationCenter::instance().observe(tarno::SocketConnect::kRequestNotice, [this](Ref* message) {
+              const auto& request = *static_cast<tarno::SmartMessageData*>(message);
+              actions_.push_back(static_cast<int>(request.getAction()));
+              bodies_.push_back(request.getData());
+          })) {}
 
 }  // namespace support

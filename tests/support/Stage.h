@@ -43,10 +43,16 @@ class SentRequests {
 public:
     SentRequests();
     const std::vector<int>& actions() const { return actions_; }
-    void forget() { actions_.clear(); }
+    /// The bodies of those requests, in the same order.
+    const std::vector<std::string>& bodies() const { return bodies_; }
+    void forget() {
+        actions_.clear();
+        bodies_.clear();
+    }
 
 private:
     std::vector<int> actions_;
+    std::vector<std::string> bodies_;
     engine::Subscription watch_;
 };
 

@@ -344,5 +344,69 @@ TEST_F(Player, HeroesAndItemsSortByTheirKeys) {
     EXPECT_EQ(bagKeys(), "abcdefg");
 }
 
+/// -1 when the first comes first, 1 when the second does, 0 when they tie.
+template <class T>
+int orderOf(bool (*before)(const T*, const T*), const T& a, const T& b) {
+    return before(&a, &b) ? -1 : before(&b, &a) ? 1 : 0;
+}
+
+TEST_F(Player, GoodsAndStationsSortKeyByKeyAndATieOnEveryKeyPutsNeitherFirst) {
+    const auto goods = [](int goodsId, int price) {
+        auto entry = makeRef<DuiHuanConfig>();
+        entry->setGoodsId(goodsId);
+        entry->setPrestigeCoin(price);
+        return entry;
+    };
+    auto& items = config_.getAllItemsDictionary();
+    for (const auto& [id, quality, subType] :
+         {std::tuple(Tables::kSword, 2, 1), {Tables::kSpear, 2, 2}, {Tables::kMirror, 3, 1}}) {
+        Tables::row(items, id).setQuality(quality);
+        Tables::row(items, id).setSubType(subType);
+    }
+    struct Case {
+        RefPtr<DuiHuanConfig> a, b;
+        int order;
+    };
+    for (const auto& [a, b, order] : {
+             Case{goods(Tables::kSword, 100), goods(Tables::kMirror, 900), -1},  // lower quality first
+             Case{goods(Tables::kSword, 100), goods(Tables::kSpear, 900), -1},   // then lower kind
+             Case{goods(Tables::kSword, 100), goods(Tables::kSword, 101), 1},    // then the dearer
+             Case{goods(Tables::kSword, 100), goods(Tables::kSword, 100), 0},
+         }) {
+        EXPECT_EQ(orderOf(AppUtils::sortGoodsItem, *a, *b), order)
+            << a->getGoodsId() << " at " << a->getPrestigeCoin() << ", " << b->getGoodsId() << " at "
+            << b->getPrestigeCoin();
+    }
+
+    constexpr int kGreen = 301, kBlue = 302;
+    addHero(kGreen, 2, 1);
+    addHero(kBlue, 3, 1);
+    for (const auto& [a, b, order] : {
+             Case{goods(kGreen, 900), goods(kBlue, 100), -1},  // lower quality first
+             Case{goods(kGreen, 101), goods(kGreen, 100), 1},  // then the cheaper
+             Case{goods(kGreen, 100), goods(kGreen, 100), 0},
+         }) {
+        EXPECT_EQ(orderOf(AppUtils::sortShenJiangByQuality, *a, *b), order)
+            << a->getGoodsId() << " at " << a->getPrestigeCoin() << ", " << b->getGoodsId() << " at "
+            << b->getPrestigeCoin();
+    }
+
+    // By attack order: the role, then heroes off the team (order 0), then the team from its first place.
+    HeroInfo& role = *manager_.player().getRoleInfo();
+    HeroInfo& off = *addHero(201, 1, 1);
+    HeroInfo& alsoOff = *addHero(202, 4, 90);
+    HeroInfo& second = *addHero(203, 1, 1);
+    HeroInfo& first = *addHero(204, 1, 1);
+    manager_.addTeamMember(HeroInfo::kRoleId, 1);
+    manager_.addTeamMember(first.getHeroId(), 2);
+    manager_.addTeamMember(second.getHeroId(), 5);
+    const auto byAttack = AppUtils::sortHeroByAttackPosAndRole;
+    EXPECT_EQ(orderOf(byAttack, role, off), -1);
+    EXPECT_EQ(orderOf(byAttack, off, alsoOff), 0);
+    EXPECT_EQ(orderOf(byAttack, off, first), -1);
+    EXPECT_EQ(orderOf(byAttack, first, second), -1);
+    EXPECT_EQ(orderOf(byAttack, role, role), 0);
+}
+
 }  // namespace
 }  // namespace tarno

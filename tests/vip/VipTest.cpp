@@ -185,4 +185,62 @@ TEST_F(Vip, ALevelGiftIsAskedForFromItsOwnLevelAndCreditsWhatTheAnswerNames) {
     }
 }
 
+TEST_F(Vip, TheFirstRechargeGiftCreditsOnlyWhatItsAnswerNamesAboveNothingAndARefusalLetsItBeAskedAgain) {
+    constexpr int kSouls = 411001;
+    player().setPackageNum(100);
+    vip().setVipLevel(1);
+    struct Case {
+        int gold, yuanbao, prestige, stamina, souls;
+        bool isRefused;
+    };
+    for (const auto& [gold, yuanbao, prestige, stamina, souls, isRefused] :
+         {Case{-5, 0, 1, 3, 2, false}, Case{1, -1, 0, 0, 0, false}, Case{50, 50, 50, 50, 5, true}}) {
+        SCOPED_TRACE(testing::Message() << gold << " gold, " << yuanbao << " yuanbao, " << prestige
+                                        << " prestige, " << stamina << " stamina, refused " << isRefused);
+        player().setGold(100);
+        player().setYuanbao(100);
+        player().setShengwanZhi(100);
+        player().setTili(100);
+        userManager().setNormalItemNum(kSouls, 0);
+        shouchongDlg* dialog = scene().add(shouchongDlg::create());
+        reply(Msg::PaidTotal, LookMyVipPay::create());
+        reply(Msg::VipGiftState, VipGiftInitReceiveInfo::create());
+        run(kFrame);
+        support::SentRequests sent;
+        press(widgetIn(*dialog, "lingqu_btn"));
+        EXPECT_EQ(sent.actions(), std::vector{static_cast<int>(Msg::ClaimVipGift)});
+        auto* gift = getVipGiftInfo::create();
+        gift->setGoldNum(gold);
+        gift->setYuanbaoNum(yuanbao);
+        gift->setShengwangNum(prestige);
+        gift->setTiliNum(stamina);
+        RefVector<Item> items;
+        if (souls > 0) items.push_back(Item::createById(kSouls, souls, "souls"));
+        gift->setitemArr(items);
+        if (isRefused) {
+            refuse(Msg::ClaimVipGift, kRefusal);
+        } else {
+            reply(Msg::ClaimVipGift, gift);
+            run(kFrame);
+        }
+        const auto credited = [&](int amount) { return isRefused ? 0 : std::max(amount, 0); };
+        EXPECT_EQ(player().getGold(), 100 + credited(gold));
+        EXPECT_EQ(player().getYuanbao(), 100 + credited(yuanbao));
+        EXPECT_EQ(player().getShengwanZhi(), 100 + credited(prestige));
+        EXPECT_EQ(player().getTili(), 100 + credited(stamina));
+        EXPECT_EQ(userManager().getNormalItemNum(kSouls), credited(souls));
+        const Widget& button = widgetIn(*dialog, "lingqu_btn");
+        EXPECT_EQ(button.isTouchable(), isRefused);
+        EXPECT_EQ(button.isBright(), isRefused);
+        EXPECT_EQ(std::ranges::count(toasts(), kRefusal), isRefused ? 1 : 0);
+        sent.forget();
+        press(widgetIn(*dialog, "lingqu_btn"));
+        EXPECT_EQ(sent.actions(),
+                  isRefused ? std::vector{static_cast<int>(Msg::ClaimVipGift)} : std::vector<int>{})
+            << "asked again only after a refusal";
+        dialog->removeMe();
+        run(3);
+    }
+}
+
 }  // namespace
