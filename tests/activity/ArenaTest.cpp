@@ -35,13 +35,8 @@ protected:
             enemy->setZhanLi(rank * 100);
         }
         standing->setEnemyArray(enemies);
-        RefVector<jiangjichangReward> prizes;
-        for (const auto& [kind, number] : rewards) {
-            auto* prize = prizes.emplace_back(jiangjichangReward::create()).get();
-            prize->setRewardTag(kind);
-            prize->setRewardNum(number);
-        }
-        standing->setJiangliArr(prizes);
+        standing->setJiangliArr(recordsOf<jiangjichangReward>(rewards, &jiangjichangReward::setRewardTag,
+                                                              &jiangjichangReward::setRewardNum));
         answer(Msg::ArenaState, standing);
         run(0.3f);
     }

@@ -80,13 +80,7 @@ TEST_F(LoginReward, AClaimPaysEachKindOfEntryAndMarksItsRow) {
     reward->setIsGet(true);
     reward->setDay(2);
     const std::pair<int, int> entries[] = {{1, 500}, {2, 20}, {3, 30}, {4, 40}, {Item::WhiteSoul, 5}};
-    RefVector<RewardItem> items;
-    for (const auto& [flag, number] : entries) {
-        auto* entry = items.emplace_back(RewardItem::create()).get();
-        entry->setItemFlag(flag);
-        entry->setItemNum(number);
-    }
-    reward->setItemArr(items);
+    reward->setItemArr(recordsOf<RewardItem>(entries, &RewardItem::setItemFlag, &RewardItem::setItemNum));
     answer(Msg::ClaimLoginReward, reward);
     run(0.2f);
     EXPECT_EQ(player().getGold(), 600);

@@ -35,26 +35,12 @@ protected:
         tables().setShopConfigDictionary(rows);
     }
 
-    static void answer(Msg id, Ref* record) {
-        ResponseResult* result = ResponseResult::create();
-        result->setAction(id);
-        result->setResult(record);
-        NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, result);
-    }
-
     static void showGoods(std::vector<std::pair<int, int>> goods, int slot, int cost = 0) {
         auto* reply = shopRefreshInfo::create();
-        RefVector<shopGoods> entries;
-        for (const auto& [id, flag] : goods) {
-            auto* entry = entries.emplace_back(shopGoods::create()).get();
-            entry->setgoodsId(id);
-            entry->setIsSellout(flag);
-        }
-        reply->setGoodsArr(entries);
+        reply->setGoodsArr(recordsOf<shopGoods>(goods, &shopGoods::setgoodsId, &shopGoods::setIsSellout));
         reply->setTimeNow(slot);
         reply->setCost(cost);
         answer(Msg::ShopRefresh, reply);
-        run(kFrame);
     }
 
     shopDlg& open(std::vector<std::pair<int, int>> goods, int slot = 2) {
@@ -158,8 +144,8 @@ TEST_F(ShopTest, APurchaseMarksItsCardAndCreditsTheItemOfItsClassOnce) {
         reply->setCostType(row->getcostType());
         reply->setCostNum(row->getcostNum());
         press("confirm_btn", [reply] {
-            answer(Msg::ShopBuy, reply);
-            answer(Msg::ShopBuy, reply);
+            broadcast(Msg::ShopBuy, reply);
+            broadcast(Msg::ShopBuy, reply);
         });
         EXPECT_FALSE(showsDetail(shop));
 

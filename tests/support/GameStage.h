@@ -50,14 +50,28 @@ protected:
         director().touchEnded(middle);
     }
 
-private:
-    static tarno::ResponseResult* broadcast(tarno::Msg id, engine::Ref* record, const std::string& refusal) {
+    /// Hands a reply or a refusal to the screens and runs no frame, as two replies that come together.
+    static tarno::ResponseResult* broadcast(tarno::Msg id, engine::Ref* record,
+                                            const std::string& refusal = {}) {
         tarno::ResponseResult* reply = tarno::ResponseResult::create();
         reply->setAction(id);
         reply->setResult(record);
         if (!refusal.empty()) reply->setErrorMsg(refusal);
         engine::NotificationCenter::instance().post(tarno::AppConstant::SOCKET_BROCAST_ACTION, reply);
         return reply;
+    }
+
+    /// Records of one kind, as a reply lists them, each set from a pair of values by two setters:
+    /// `recordsOf<RewardItem>(pairs, &RewardItem::setItemFlag, &RewardItem::setItemNum)`.
+    template <class Record, class Pairs, class First, class Second>
+    static engine::RefVector<Record> recordsOf(const Pairs& pairs, First first, Second second) {
+        engine::RefVector<Record> records;
+        for (const auto& [a, b] : pairs) {
+            Record* record = records.emplace_back(Record::create()).get();
+            (record->*first)(a);
+            (record->*second)(b);
+        }
+        return records;
     }
 };
 
