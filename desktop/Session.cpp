@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Files.h"
@@ -31,14 +32,18 @@ void pointGameAt(const std::string& servicesUrl) {
         table += fmt::format("  <row id=\"{}\" ip=\"{}\"/>\n", ++id, address);
     }
     const std::string file = files::writablePath() + "resupdate/config/url.xml";
-    if (!files::writeAtomically(file, table + "</root>\n")) throw std::runtime_error("cannot write " + file);
+    // What a start killed during the write left.
+    files::removeDrafts(file, files::kDraftMark);
+    if (!files::writeAtomically(file, table + "</root>\n", files::kDraftMark))
+        throw std::runtime_error("cannot write " + file);
 }
 
 /// Throws unless a file can be written in the folder: in a read-only or full one the game would fail later,
-/// and less plainly.
+/// and less plainly. The probe is a new file of a name that nothing else has, so nothing of the folder is
+/// lost.
 void requireWritable(const std::filesystem::path& folder) {
-    const auto probe = folder / ".writable";
-    const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string probe = (folder / ".writable-XXXXXX").string();
+    const int file = ::mkostemp(probe.data(), O_CLOEXEC);
     const bool written = file >= 0 && ::write(file, "x", 1) == 1 && ::fsync(file) == 0;
     const int fault = errno;
     if (file >= 0) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/Session.h"
+#include "engine/core/Files.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -47,6 +48,23 @@ TEST(Session, AFolderThatCannotBeWrittenStopsTheStartAndSaysWhyInAWindowToo) {
     ASSERT_EQ(shownBoxes().size(), 1u);
     EXPECT_EQ(shownBoxes()[0].title, "Tarno cannot start");
     EXPECT_EQ(shownBoxes()[0].text, reason);
+}
+
+// The kernel ends a start that writes past its file size limit, halfway through the draft of the URL table.
+TEST(Session, AStartChangesNothingInTheFolderButItsOwnFiles) {
+    const support::ScratchFolder folder;
+    const auto config = folder.path() / "resupdate/config";
+    folder.write(".writable", "mine");
+    folder.write("resupdate/config/url.xml.backup", "mine");
+    const desktop::SessionOptions options{.data = folder.path(), .services = "http://127.0.0.1:9"};
+    ASSERT_TRUE(support::endsPastFileSizeLimit(
+        64, [&] { const desktop::Session session(options, {.offscreen = true}, {}, false); }));
+    ASSERT_EQ(support::namesIn(config).size(), 2u);
+
+    const desktop::Session session(options, {.offscreen = true}, {}, false);
+    EXPECT_EQ(support::namesIn(config), (std::set<std::string>{"url.xml", "url.xml.backup"}));
+    for (const char* name : {".writable", "resupdate/config/url.xml.backup"})
+        EXPECT_EQ(engine::files::read((folder.path() / name).string()), "mine") << name;
 }
 
 }  // namespace
