@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop/NoticeWindow.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -58,10 +59,14 @@ void requireWritable(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void tellWhyNotStarted(const std::string& reason) {
+void tellWhyNotStarted(const std::string& reason, const Window::Options& window) {
     logging::error(reason);
-    // Whoever started the game from a menu sees no standard error. Without a display this shows nothing.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tarno cannot start", reason.c_str(), nullptr);
+    // Whoever started the game from a menu sees no standard error. The system's box needs a helper program
+    // on some desktops, and without a display nothing shows.
+    constexpr const char* kTitle = "Tarno cannot start";
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, reason.c_str(), nullptr) == 0) return;
+    std::string whyNot;
+    if (const auto notice = NoticeWindow::open(kTitle, reason, window, whyNot)) notice->run();
 }
 
 void SessionOptions::addTo(CLI::App& commandLine) {
