@@ -224,6 +224,94 @@ TEST_F(ServerFrame, TheWebServicesReachTheGame) {
     expectAgreement();
 }
 
+TEST_F(ServerFrame, OnlyThisMachinesOwnProgramsMayCallTheServices) {
+    const int userId = signIn("veteran").getUserId();
+    const std::string here = fmt::format("127.0.0.1:{}", server->httpPort);
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"Host: evil.example", "Origin: http://evil.example"}, 403},
+        {{"Host: evil.example"}, 403},
+        {{"Host: 127.0.0.1.evil.example"}, 403},
+        {{"Host: localhost:80x"}, 403},
+        {{"Origin: http://evil.example"}, 403},
+        {{"Origin: http://" + here + ".evil.example"}, 403},
+        {{"Origin: null"}, 403},
+        {{"Sec-Fetch-Site: cross-site"}, 403},
+        {{"Host: localhost:" + std::to_string(server->httpPort), "Origin: http://" + here}, 200},
+        {{"Host: [::1]", "Sec-Fetch-Site: same-origin"}, 200},
+        {{}, 200},
+    };
+    const int yuanbao = std::stoi(account().at("yuanbao"));
+    int credits = 0;
+    for (const auto& [headers, status] : cases) {
+        const std::string url = fmt::format("http://{}/charge?server=1&user={}&amount=68", here, userId);
+        EXPECT_EQ(http::perform({.url = url, .headers = headers}).status, status)
+            << fmt::format("{}", fmt::join(headers, "; "));
+        credits += status == 200;
+    }
+    for (int credit = 0; credit < credits; ++credit) client->awaitPush(Msg::Recharge);
+    EXPECT_FALSE(client->hasNews());
+    EXPECT_EQ(std::stoi(account().at("yuanbao")), yuanbao + credits * (680 + 50));
+}
+
+/// Clients that send a request a byte at a time, every half second, for as long as they are let.
+class Trickle {
+public:
+    Trickle(int port, int size) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        for (int count = 0; count < size; ++count) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            const std::string_view start = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+            ::send(socket, start.data(), start.size(), MSG_NOSIGNAL);
+            sockets_.push_back(socket);
+        }
+        sender_ = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                for (const int socket : sockets_) ::send(socket, "a", 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(500ms);
+            }
+        });
+    }
+    ~Trickle() {
+        sender_ = {};
+        for (const int socket : sockets_) ::close(socket);
+    }
+
+    /// How many the server has closed, whatever it answered first.
+    int cutOff() const {
+        int count = 0;
+        char answer[256];
+        for (const int socket : sockets_) {
+            ssize_t got = 0;
+            while ((got = ::recv(socket, answer, sizeof answer, MSG_DONTWAIT)) > 0) continue;
+            // What is left unread when it closes makes a reset.
+            count += got == 0 || (got < 0 && errno == ECONNRESET);
+        }
+        return count;
+    }
+
+private:
+    std::vector<int> sockets_;
+    std::jthread sender_;
+};
+
+TEST_F(ServerFrame, SlowClientsStopNoOtherAndAreCutOffInTime) {
+    constexpr int kSlow = 40;
+    const auto start = std::chrono::steady_clock::now();
+    const Trickle slow(server->httpPort, kSlow);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms)
+        << "a burst of connections waited to be let in";
+    std::this_thread::sleep_for(300ms);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(get("/version").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s) << "it waited for the slow ones";
+    EXPECT_EQ(slow.cutOff(), 0);
+    while (slow.cutOff() < kSlow && std::chrono::steady_clock::now() - start < 10s)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(slow.cutOff(), kSlow);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+}
+
 TEST_F(ServerFrame, AHeldServiceCallDoesNotKeepTheServerFromEnding) {
     control("hold?pages=1");
     auto held = std::async(std::launch::async, [&] { return get("/version").status; });
