@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <utility>
 
 #include "server/core/Dispatcher.h"
@@ -16,12 +18,12 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 64 << 10;
-/// Also how long an idle client can delay the end of the program.
+/// How long a connection may wait for its next request.
 constexpr int kIdleSeconds = 1;
 constexpr int kCallsPerConnection = 10000;
 /// However slowly it comes, a request must be whole by then.
 constexpr std::chrono::seconds kWholeRequest{5};
-/// More than a few slow clients, which hold one each until their time is up.
+/// More than a few slow clients, which hold one each until their time is up; idle ones hold none.
 constexpr size_t kWorkers = 64;
 
 using Clock = std::chrono::steady_clock;
@@ -43,12 +45,10 @@ public:
     TimedStream(int socket, milliseconds readTimeout, milliseconds writeTimeout)
         : socket_(socket), readTimeout_(readTimeout), writeTimeout_(writeTimeout) {}
 
-    /// Waits this long for the next request, whose time then starts.
-    bool awaitRequest(milliseconds idle) {
-        if (begin_ == end_ && !await(socket_, POLLIN, idle)) return false;
-        deadline_ = Clock::now() + kWholeRequest;
-        return true;
-    }
+    /// The time of the next request starts.
+    void startRequest() { deadline_ = Clock::now() + kWholeRequest; }
+    /// Whether some of the next request has been read already.
+    bool holdsMore() const { return begin_ < end_; }
 
     /// Whether a request ran out of time; the connection then ends.
     bool isLate() const { return late_; }
@@ -141,32 +141,164 @@ bool comesFromElsewhere(const httplib::Request& request) {
 
 }  // namespace
 
-/// The library's server, but each request has `kWholeRequest` to arrive, so that a client that sends a
-/// byte now and then cannot hold a worker for ever.
+/// Holds the connections that wait for their next request, so that an idle one holds no worker, and closes
+/// those that wait longer than `kIdleSeconds`.
+class Lobby {
+public:
+    /// `onRequest` is given a connection whose request has begun to come, and how many it may still make.
+    explicit Lobby(std::function<void(int socket, size_t calls)> onRequest)
+        : onRequest_(std::move(onRequest)), wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+        if (wake_ < 0) throw std::runtime_error("cannot open the HTTP port");
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Lobby() {
+        close();
+        ::close(wake_);
+    }
+
+    void admit(int socket, size_t calls) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!closed_) {
+                arriving_.push_back({socket, calls, Clock::now() + std::chrono::seconds(kIdleSeconds)});
+                return wake();
+            }
+        }
+        end(socket);
+    }
+
+    /// Closes the connections that wait, and those that come from now on; `onRequest` is not called again.
+    void close() {
+        {
+            const std::lock_guard lock(mutex_);
+            if (std::exchange(closed_, true)) return;
+            wake();
+        }
+        thread_.join();
+    }
+
+    static void end(int socket) {
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+    }
+
+private:
+    struct Guest {
+        int socket;
+        size_t calls;
+        Clock::time_point leaves;
+    };
+
+    void wake() {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
+    }
+
+    void run() {
+        std::vector<Guest> guests;
+        std::vector<pollfd> waiting;
+        for (;;) {
+            waiting.assign(1, {wake_, POLLIN, 0});
+            auto soonest = Clock::time_point::max();
+            for (const Guest& guest : guests) {
+                waiting.push_back({guest.socket, POLLIN, 0});
+                soonest = std::min(soonest, guest.leaves);
+            }
+            const int wait = guests.empty()
+                                 ? -1
+                                 : static_cast<int>(std::max<int64_t>(
+                                       0, std::chrono::ceil<milliseconds>(soonest - Clock::now()).count()));
+            if (::poll(waiting.data(), waiting.size(), wait) < 0 && errno != EINTR) continue;
+            if (waiting[0].revents != 0) {
+                uint64_t count = 0;
+                [[maybe_unused]] const ssize_t read = ::read(wake_, &count, sizeof count);
+                const std::lock_guard lock(mutex_);
+                guests.insert(guests.end(), arriving_.begin(), arriving_.end());
+                arriving_.clear();
+                if (closed_) break;
+            }
+            const auto now = Clock::now();
+            std::vector<Guest> staying;
+            for (size_t index = 0; index < guests.size(); ++index) {
+                const Guest& guest = guests[index];
+                const bool stirred = index + 1 < waiting.size() && waiting[index + 1].revents != 0;
+                if (stirred)
+                    onRequest_(guest.socket, guest.calls);
+                else if (now >= guest.leaves)
+                    end(guest.socket);
+                else
+                    staying.push_back(guest);
+            }
+            guests = std::move(staying);
+        }
+        for (const Guest& guest : guests) end(guest.socket);
+    }
+
+    std::function<void(int, size_t)> onRequest_;
+    int wake_;
+    std::mutex mutex_;
+    std::vector<Guest> arriving_;
+    bool closed_ = false;
+    std::thread thread_;
+};
+
+/// The library's server, with two changes. A connection waits for its next request in a lobby and takes a
+/// worker only while a request comes and is answered, so idle clients hold none. And each request has
+/// `kWholeRequest` to arrive, so that a client that sends a byte now and then cannot hold one for ever.
 class TimedHttpServer final : public httplib::Server {
 public:
+    TimedHttpServer() {
+        new_task_queue = [this] { return new Workers(*this); };
+    }
+
     /// The library's backlog is so short that a burst of connections has some wait a second to be let in.
     void lengthenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
 private:
+    /// The library's pool of workers, and the lobby that gives them requests.
+    class Workers final : public httplib::TaskQueue {
+    public:
+        explicit Workers(TimedHttpServer& server)
+            : pool_(kWorkers), lobby_([this, &server](int socket, size_t calls) {
+                  pool_.enqueue([&server, socket, calls] { server.serve(socket, calls); });
+              }) {
+            server.lobby_ = &lobby_;
+        }
+        void enqueue(std::function<void()> job) override { pool_.enqueue(std::move(job)); }
+        void shutdown() override {
+            lobby_.close();
+            pool_.shutdown();
+        }
+
+    private:
+        httplib::ThreadPool pool_;
+        Lobby lobby_;
+    };
+
+    /// A worker is given each new connection.
     bool process_and_close_socket(socket_t socket) override {
+        lobby_->admit(socket, keep_alive_max_count_);
+        return true;
+    }
+
+    /// Answers the requests that have come, and sends the connection back to the lobby.
+    void serve(int socket, size_t calls) {
         using namespace std::chrono;
         TimedStream stream(
             socket,
             duration_cast<milliseconds>(seconds(read_timeout_sec_) + microseconds(read_timeout_usec_)),
             duration_cast<milliseconds>(seconds(write_timeout_sec_) + microseconds(write_timeout_usec_)));
-        bool served = false;
-        for (size_t left = keep_alive_max_count_;
-             left > 0 && svr_sock_ != INVALID_SOCKET && stream.awaitRequest(seconds(keep_alive_timeout_sec_));
-             --left) {
+        do {
+            stream.startRequest();
             bool closed = false;
-            served = process_request(stream, left == 1, closed, nullptr);
-            if (!served || closed || stream.isLate()) break;
-        }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return served;
+            if (!process_request(stream, calls == 1, closed, nullptr) || closed || stream.isLate() ||
+                --calls == 0)
+                return Lobby::end(socket);
+        } while (stream.holdsMore());
+        lobby_->admit(socket, calls);
     }
+
+    Lobby* lobby_ = nullptr;
 };
 
 namespace {
@@ -214,7 +346,6 @@ HttpListener::HttpListener(int port, Post post, std::function<void()> onEnded)
     http_->Get(".*", serve).Post(".*", serve);
     http_->set_payload_max_length(kLargestBody).set_read_timeout(kIdleSeconds);
     http_->set_keep_alive_timeout(kIdleSeconds).set_keep_alive_max_count(kCallsPerConnection);
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     thread_ = std::thread([this, post, onEnded] {
         http_->listen_after_bind();
         ended_ = true;
