@@ -364,9 +364,8 @@ TEST_F(FightScreens, TheBossBarSettlesInAFifthOfASecondAndTheReplayStartsASecond
         int current, most;
         int percent;
     } reports[] = {
-        {600'000, 1'000'000, 60},
-        {1'000'000, 1'000'000, 100},
-        {1, 1'000'000, 0},
+        {600'000, 1'000'000, 60}, {1'000'000, 1'000'000, 100},
+        {1, 1'000'000, 0},        {1'500'000, 1'000'000, 100},  // never over full
         {600'000, 0, 100},  // no figures for the boss: its own health counts
     };
     for (const auto& [current, most, percent] : reports) {
