@@ -665,6 +665,11 @@ TEST_F(Battle, AMissedFighterDodgesUnderItsImageAndAStruckOneShakesRedThenBright
             {"11 forward of its place", 0.1f, 0.1667f,
              [&] { return hero(11).getPosition().x > struck.x + 0.05f; }},
             {"11 reeling", 0, 0.1667f, [&] { return reels(hero(11)); }},
+            {"the blow's animation before 11, facing it", 0, Span::kRead,
+             [&] {
+                 const auto* blow = onField<BattleAnimation>();
+                 return blow && playsAt("hitAnim", struck + Vec2{30, 60}) && blow->getScaleX() == -1;
+             }},
         },
         1);
 }
@@ -780,7 +785,7 @@ TEST_F(Battle, ASkillStartsAsItsBannerEndsAndAComboRunsToEachFoeAndBackInAFifthO
     EXPECT_NEAR(spans["the round over"].from, spans["a strike on 22"].until + 0.2f, 0.02f);
 }
 
-TEST_F(Battle, ANormalAttackRunsInForAThirdOfASecondAndBackForASecondStrikeAndAShotLandsAtTwoFifths) {
+TEST_F(Battle, ANormalAttackRunsInAndBackInThreeTenthsOfASecondAndAShotLandsAtTwoFifths) {
     stageSoldiers({11, 21});
     hero(11).sendFight(blow(PKUtils::normalAttackId()));
     const Vec2 home = hero(11).getHome(), stop = hero(21).getHome() - Vec2{120, 0};
