@@ -732,6 +732,36 @@ TEST_F(Battle, APreludeZoomsItsCasterAndItsBannerPassesInOneAndAThirdSeconds) {
     }
 }
 
+TEST_F(Battle, AWardPlaysAsItsBannerEndsAndShrinksIntoItsSlotInASixthOfASecond) {
+    stageSoldiers({11, 21})->triggerSkill(&hero(11), kMarking);
+    const std::string ward = ConfigUtils::getSkillConfigById(kMarking)->getSkillAnim();
+    const auto onStage = [&] {
+        return onField<BattleAnimation>(
+            [&](const BattleAnimation& shown) { return shown.getMovementName() == ward; });
+    };
+    const Node& slots = *hero(11).getSpecialSkillNode();
+    auto spans = playTimeline(
+        {
+            {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
+            {"the ward on the field", 1.3333f, Span::kRead, [&] { return onStage(); }},
+            {"the ward shrinking", Span::kRead, Span::kRead,
+             [&] {
+                 const BattleAnimation* shown = onStage();
+                 return shown && shown->getScaleY() < 0.999f && shown->getScaleY() > 0.501f;
+             }},
+            {"the ward at half size in 11's slot", Span::kRead, Span::kLasts,
+             [&] {
+                 return !slots.getChildren().empty() && slots.getChildren().front()->getScaleY() == 0.5f;
+             }},
+            {"the round over", Span::kRead, Span::kLasts, [&] { return !ended.empty(); }},
+        },
+        5);
+    EXPECT_NEAR(spans["the ward shrinking"].until - spans["the ward shrinking"].from, 0.1667f, 0.02f);
+    EXPECT_NEAR(spans["the ward at half size in 11's slot"].from, spans["the ward shrinking"].until, 0.01f);
+    EXPECT_NEAR(spans["the ward on the field"].until, spans["the ward shrinking"].until, 0.01f);
+    EXPECT_GE(spans["the round over"].from, spans["the ward shrinking"].until - 0.01f);
+}
+
 TEST_F(Battle, ASkillStartsAsItsBannerEndsAndAComboRunsToEachFoeAndBackInAFifthOfASecond) {
     stageSoldiers({11, 21, 22});
     hero(11).sendFight(blow(kThreeHits));
