@@ -15,6 +15,7 @@
 #include "fight/BattlefieldHand.h"
 #include "fight/FightScene.h"
 #include "fight/FighterWidgets.h"
+#include "fight/PKConstant.h"
 #include "fight/artifact/FB.h"
 #include "fight/rules/PKUtils.h"
 #include "fight/rules/Reports.h"
@@ -104,13 +105,13 @@ protected:
         });
     }
     static bool isAt(const Node& node, Vec2 point) { return (node.getPosition() - point).length() < 0.05f; }
-    /// A round in which 11 takes 100 health from 21.
-    FightInfo* blow(int skillId) const {
+    /// A round in which 11, or another, takes 100 health from 21, or another.
+    FightInfo* blow(int skillId, int attacker = 11, int target = 21) const {
         auto* hit = HitInfo::create();
         hit->setBlood(100);
         auto* round = FightInfo::create();
-        round->setAttackHeroKey(11);
-        round->setAttack(skillId, false, {PKUtils::makeMessage(hero(21), FightMsg::kHit, hit)});
+        round->setAttackHeroKey(attacker);
+        round->setAttack(skillId, false, {PKUtils::makeMessage(hero(target), FightMsg::kHit, hit)});
         return round;
     }
 
@@ -908,41 +909,56 @@ TEST_F(Battle, TheBossBitesForANormalAttackBreathesForASkillAndIdlesAsTheRoundEn
     }
 }
 
-TEST_F(Battle, AnArtifactFliesOutStrikesAndComesBackEachOnItsOwnClock) {
+TEST_F(Battle, AnArtifactFliesOutStrikesAndComesBackEachOnItsOwnClockAndToItsOwnersSide) {
     const struct {
         int id;
-        float fliesOut, strikes, lightBack, returns;
+        float fliesOut, lands, strikes, lightBack, returns;
+        Vec2 target[2];
     } artifacts[] = {
-        {511009, 0.4667f, 0.9f, 1.5667f, 1.5667f},
-        {511003, 0.4667f, 0.9333f, 1.5333f, 2.0333f},
-        {kTower, 0.5667f, 0.8667f, 1.0333f, 1.1667f},
+        {511009, 0.4667f, 0.7f, 0.9f, 1.5667f, 1.5667f, {{530, 453}, {431, 453}}},
+        {511003, 0.4667f, 0.8333f, 0.9333f, 1.5333f, 2.0333f, {{530, 453}, {431, 453}}},
+        {kTower, 0.5667f, 0.8667f, 0.8667f, 1.0333f, 1.1667f, {{669, 282}, {291, 282}}},
     };
     for (const auto& each : artifacts) {
-        SCOPED_TRACE(each.id);
-        stageSoldiers({11, 21}, [&](AutoFightHeroReceiveInfo& fighter) {
-            if (fighter.getHeroKey() == 11) fighter.setFbId(each.id);
-        });
-        hero(11).sendFight(blow(each.id));
-        const Node& owner = *hero(11).getFightHeroNode();
-        const auto& parts = owner.getChildren();
-        const auto artifact = std::find_if(parts.begin(), parts.end(),
-                                           [](const auto& part) { return dynamic_cast<FB*>(part.get()); });
-        ASSERT_NE(artifact, parts.end());
-        playTimeline(
-            {
-                {"the owner larger", 0, each.fliesOut + 0.1333f, [&] { return owner.getScaleX() > 1.0001f; }},
-                {"the field dark", 0.0333f, each.lightBack, [&] { return dark; }},
-                {"the artifact's name", 0, 0.9f,
-                 [&] { return onField<Sprite>([](const Sprite& name) {
-                           return isAt(name, {480, 480});
-                       }); }},
-                {"the artifact away from its owner", each.fliesOut, each.returns,
-                 [&] { return !(*artifact)->isVisible(); }},
-                {"21 struck", each.strikes, each.strikes + 0.1667f, [&] { return reels(hero(21)); }},
-                {"the round over", each.returns, Span::kLasts, [&] { return !ended.empty(); }},
-            },
-            2.5f);
-        clearStage();
+        for (const auto& [owner, foe] : {std::pair(11, 21), std::pair(21, 11)}) {
+            SCOPED_TRACE(testing::Message() << each.id << " of " << owner);
+            stageSoldiers({11, 21}, [&](AutoFightHeroReceiveInfo& fighter) {
+                if (fighter.getHeroKey() == owner) fighter.setFbId(each.id);
+            });
+            hero(owner).sendFight(blow(each.id, owner, foe));
+            const Node& body = *hero(owner).getFightHeroNode();
+            const auto& parts = body.getChildren();
+            const auto artifact = std::find_if(
+                parts.begin(), parts.end(), [](const auto& part) { return dynamic_cast<FB*>(part.get()); });
+            ASSERT_NE(artifact, parts.end());
+            // What flies out is a bare node in front of the fighters.
+            const auto flying = [&] {
+                return onField<Node>([](const Node& node) {
+                    return typeid(node) == typeid(Node) && node.getZOrder() == PKConstant::kFrontZ;
+                });
+            };
+            const Vec2 target = each.target[hero(owner).getTeamType()];
+            playTimeline(
+                {
+                    {"the owner larger", 0, each.fliesOut + 0.1333f,
+                     [&] { return body.getScaleX() > 1.0001f; }},
+                    {"the field dark", 0.0333f, each.lightBack, [&] { return dark; }},
+                    {"the artifact's name", 0, 0.9f,
+                     [&] {
+                         return onField<Sprite>([](const Sprite& name) { return isAt(name, {480, 480}); });
+                     }},
+                    {"the artifact away from its owner", each.fliesOut, each.returns,
+                     [&] { return !(*artifact)->isVisible(); }},
+                    {"the artifact in flight", each.fliesOut, each.returns, [&] { return flying(); }},
+                    {"the artifact at its target", each.lands, each.returns,
+                     [&] { return flying() && isAt(*flying(), target); }},
+                    {"the foe struck", each.strikes, each.strikes + 0.1667f,
+                     [&] { return reels(hero(foe)); }},
+                    {"the round over", each.returns, Span::kLasts, [&] { return !ended.empty(); }},
+                },
+                2.5f);
+            clearStage();
+        }
     }
 }
 
