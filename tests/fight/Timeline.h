@@ -36,8 +36,8 @@ struct Shown {
 };
 
 /// Runs the clock for a time, a quarter of a frame at a time, looking at the stage after each step (the
-/// actions that have just been run take their first step then); checks each line's span against the table, within a fiftieth of a second, and gives the spans
-/// seen by the lines' names.
+/// actions that have just been run take their first step then); checks each line's span against the table,
+/// within a fiftieth of a second, and gives the spans seen by the lines' names.
 inline std::map<std::string, Span> playTimeline(const std::vector<Shown>& lines, float seconds) {
     constexpr float kStep = 1.f / 240;
     constexpr float kTolerance = 0.02f;
