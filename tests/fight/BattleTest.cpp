@@ -36,9 +36,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Rows of the sample tables.
-enum : int { kSoldier = 110002, kBoss = 300000, kTower = 511004, kFury = 1 };
+enum : int {
+    kSoldier = 110002,
+    kBoss = 300000,
+    kMirror = 511003,
+    kTower = 511004,
+    kBell = 511009,
+    kFury = 1
+};
 enum : int { kCombo = 10401, kThreeHits = 10501, kMarking = 10801 };
-constexpr int kArtifacts[] = {511003, kTower, 511009, 511016, 511019};
+constexpr int kArtifacts[] = {kMirror, kTower, kBell, 511016, 511019};
 
 /// `TARNO_BATTLES=1000` makes the random tests thorough.
 int battleCount() {
@@ -90,10 +97,10 @@ protected:
         return stage(BattlefieldHand::create(this, setup));
     }
     /// The first node of a kind on the field that passes a test, or null.
-    template <class Shown>
-    Shown* onField(const std::function<bool(const Shown&)>& passes = {}) const {
+    template <class Kind>
+    Kind* onField(const std::function<bool(const Kind&)>& passes = {}) const {
         for (const auto& child : field->getChildren()) {
-            auto* node = dynamic_cast<Shown*>(child.get());
+            auto* node = dynamic_cast<Kind*>(child.get());
             if (node && (!passes || passes(*node))) return node;
         }
         return nullptr;
@@ -668,8 +675,10 @@ TEST_F(Battle, AMissedFighterDodgesUnderItsImageAndAStruckOneShakesRedThenBright
             {"11 reeling", 0, 0.1667f, [&] { return reels(hero(11)); }},
             {"the blow's animation before 11, facing it", 0, Span::kRead,
              [&] {
-                 const auto* blow = onField<BattleAnimation>();
-                 return blow && playsAt("hitAnim", struck + Vec2{30, 60}) && blow->getScaleX() == -1;
+                 return onField<BattleAnimation>([&](const BattleAnimation& blow) {
+                     return blow.getMovementName() == "hitAnim" && isAt(blow, struck + Vec2{30, 60}) &&
+                            blow.getScaleX() == -1;
+                 });
              }},
         },
         1);
@@ -915,8 +924,8 @@ TEST_F(Battle, AnArtifactFliesOutStrikesAndComesBackEachOnItsOwnClockAndToItsOwn
         float fliesOut, lands, strikes, lightBack, returns;
         Vec2 target[2];
     } artifacts[] = {
-        {511009, 0.4667f, 0.7f, 0.9f, 1.5667f, 1.5667f, {{530, 453}, {431, 453}}},
-        {511003, 0.4667f, 0.8333f, 0.9333f, 1.5333f, 2.0333f, {{530, 453}, {431, 453}}},
+        {kBell, 0.4667f, 0.7f, 0.9f, 1.5667f, 1.5667f, {{530, 453}, {431, 453}}},
+        {kMirror, 0.4667f, 0.8333f, 0.9333f, 1.5333f, 2.0333f, {{530, 453}, {431, 453}}},
         {kTower, 0.5667f, 0.8667f, 0.8667f, 1.0333f, 1.1667f, {{669, 282}, {291, 282}}},
     };
     for (const auto& each : artifacts) {
