@@ -139,8 +139,6 @@ bool comesFromElsewhere(const httplib::Request& request) {
     return site == "cross-site" || site == "same-site";
 }
 
-}  // namespace
-
 /// Holds the connections that wait for their next request, so that an idle one holds no worker, and closes
 /// those that wait longer than `kIdleSeconds`.
 class Lobby {
@@ -241,6 +239,8 @@ private:
     bool closed_ = false;
     std::thread thread_;
 };
+
+}  // namespace
 
 /// The library's server, with two changes. A connection waits for its next request in a lobby and takes a
 /// worker only while a request comes and is answered, so idle clients hold none. And each request has
