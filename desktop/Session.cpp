@@ -61,7 +61,7 @@ void requireWritable(const std::filesystem::path& folder) {
 
 void tellWhyNotStarted(const std::string& reason, const Window::Options& window) {
     logging::error(reason);
-    // Whoever started the game from a menu sees no standard error. The system's box needs a helper program
+    // Whoever started the game from a menu sees no standard error. The system's box needs another program
     // on some desktops, and without a display nothing shows.
     constexpr const char* kTitle = "Tarno cannot start";
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, reason.c_str(), nullptr) == 0) return;

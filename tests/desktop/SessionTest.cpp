@@ -68,7 +68,7 @@ TEST(Session, WhatStopsTheStartIsSaidOnStandardErrorAndInAWindow) {
     }
 }
 
-// As under an X server with no window manager, where the helper program of the system's box cannot run.
+// As under an X server with no window manager, where the program behind the system's box cannot run.
 TEST(Session, WhenTheSystemsBoxCannotShowAWindowOfTheGamesOwnDoes) {
     boxAnswer = -1;
     std::vector<std::string> titles;
