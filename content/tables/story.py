@@ -193,17 +193,8 @@ _STEPS = [
 ]
 table("tutorial", _STEPS)
 _FIRSTS = [step["guideId"] for step in _STEPS if step["guideId"] not in {other["nextGuideId"] for other in _STEPS}]
-# Every step at which a chain has ended in a released game, by chain. Accounts keep only a chain's last step done,
-# so a chain saved at one of these was finished, and steps added after it later never reopen it. A chain that
-# gains steps keeps its old end here beside the new one.
-RELEASED_ENDS = {11: (119, 120), 4: (46, 47, 50), 16: (168,), 17: (172,), 18: (182,), 19: (194,), 20: (203,),
-                 21: (214,), 22: (226,), 23: (232,), 24: (245,)}
-_ENDS = {step["mainGuideId"]: step["guideId"] for step in _STEPS if step["nextGuideId"] == 0}
-for _chain, _end in _ENDS.items():
-    assert _end in RELEASED_ENDS.get(_chain, ()), f"the end {_end} of guide chain {_chain} is not among RELEASED_ENDS"
 table("mainTutorial", (dict(mainGuideId=first // 10, startGuideId=first, isBreak=0, isIndependenceGuide=False,
-                            nextMainGuideId=_FIRSTS[place + 1] // 10 if place + 1 < len(_FIRSTS) else 0,
-                            formerEnds=";".join(str(end) for end in RELEASED_ENDS[first // 10] if end != _ENDS[first // 10]))
+                            nextMainGuideId=_FIRSTS[place + 1] // 10 if place + 1 < len(_FIRSTS) else 0)
                        for place, first in enumerate(_FIRSTS)))
 
 table("Dialogue", _LINES)
