@@ -260,6 +260,10 @@ Facts ServerTest::account() const {
     return facts;
 }
 
+std::string ServerTest::fileOf(int userId) const {
+    return (data.path() / fmt::format("accounts/{}.json", userId)).string();
+}
+
 void ServerTest::expectAgreement() const {
     EXPECT_THAT(factsOf(*user().getUserInfo()), testing::ContainerEq(account()));
 }

@@ -118,6 +118,8 @@ protected:
     void expectAgreement() const;
 
     static UserManager& user() { return *UserManager::getInstance(); }
+    /// Where the server keeps an account.
+    std::string fileOf(int userId) const;
 
     support::ScratchFolder data;
     std::unique_ptr<ServerProcess> server;

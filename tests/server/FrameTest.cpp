@@ -77,10 +77,12 @@ TEST_F(ServerFrame, PasswordsAreCheckedAndNeverStored) {
 
 TEST_F(ServerFrame, HostileCodesAreJustAccounts) {
     std::map<std::string, int> ids;
-    for (const std::string& code : {"../../evil"s, "/etc/passwd"s, ".."s, "a\0b"s, "a\0c"s, "\"},\\"s,
-                                    "%s%n"s, "\xff\xc0"s, std::string(256, 'x')})
+    for (const std::string& code :
+         {"../../evil"s, "/etc/passwd"s, ".."s, "\"},\\"s, "%s%n"s, "你好"s, std::string(256, 'x')})
         ids[code] = signIn(code).getUserId();
-    for (const std::string& code : {""s, std::string(5000, 'x')})
+    // What no account file could hold as text.
+    for (const std::string& code :
+         {""s, std::string(5000, 'x'), std::string(257, 'x'), "a\0b"s, "\0\xff\xfe"s, "\xff\xc0"s, "a\nb"s})
         EXPECT_EQ(client->statusOf(Msg::ChannelLogin, {1, code}), ErrorCode::NameInvalid);
 
     restart(SIGKILL);
