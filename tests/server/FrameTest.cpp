@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <csignal>
@@ -149,23 +148,6 @@ TEST_F(ServerFrame, ItGuardsItsFolderAndEndsCleanly) {
 }
 
 /// Connections that say nothing, and need not have been accepted.
-class Crowd {
-public:
-    Crowd(int port, int size) {
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        for (int count = 0; count < size; ++count) {
-            sockets_.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-            ::connect(sockets_.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        }
-    }
-    ~Crowd() {
-        for (const int socket : sockets_) ::close(socket);
-    }
-
-private:
-    std::vector<int> sockets_;
-};
-
 TEST_F(ServerFrame, OutOfDescriptorsItWaitsAndServesThoseSignedIn) {
     constexpr int kDescriptors = 128;
     // A crowd at the game's door, and one at the services' door that takes every descriptor.

@@ -141,6 +141,32 @@ TEST_F(ServerSocial, ARefusedSaveLeavesEveryFileAsItWasWhicheverDraftCannotBeMad
     }
 }
 
+TEST_F(ServerSocial, ACrowdAtEitherDoorLeavesFriendsInAgreementWheneverAKillComes) {
+    constexpr int kDescriptors = 128, kRounds = 3, kTrades = 10;
+    const int bo = signIn("bo", "nickname=Bo").getUserId();
+    const int an = signIn("an", "nickname=An").getUserId();
+    for (const bool atGame : {true, false}) {
+        for (int round = 0; round < kRounds; ++round) {
+            SCOPED_TRACE(fmt::format("{}, round {}", atGame ? "game" : "services", round));
+            restart(SIGKILL, kDescriptors);
+            const auto asker = join("an"), asked = join("bo");
+            // It takes every descriptor that the server lets it have, so that some saves find none.
+            const Crowd crowd(atGame ? server->gamePort : server->httpPort, 2 * kDescriptors);
+            for (int trade = 0; trade < kTrades + round; ++trade) {
+                asker->call(Msg::AddFriend, {bo});
+                asked->call(Msg::AcceptFriend, {an});
+                asker->call(Msg::GiveStamina, {bo});
+                asked->call(Msg::DeleteFriend, {an});
+            }
+            asker->call(Msg::AddFriend, {bo});
+            // The kill comes before the acceptance is saved, while it is, or after.
+            asked->send(Msg::AcceptFriend, {an});
+            restart(SIGKILL);
+            EXPECT_EQ(friendCount(*join("an")), friendCount(*join("bo")));
+        }
+    }
+}
+
 TEST_F(ServerSocial, ChatThatNoClientCouldTypeIsNotPassedOn) {
     const int bo = signIn("bo", "nickname=Bo").getUserId();
     signIn("an", "nickname=An");
