@@ -11,7 +11,8 @@ namespace server {
 struct Journal {
     /// The new text of each account's file, by user id.
     std::map<int, std::string> accounts;
-    /// The accounts whose file goes.
+    /// The accounts whose file goes. Only older servers wrote these, to take back an account that a failed
+    /// transaction had made.
     std::vector<int> removed;
     /// The new text of the shared file; empty when it stays.
     std::string shared;

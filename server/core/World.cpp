@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -74,7 +75,7 @@ World& world() {
 }
 
 World::Folder::Folder(const fs::path& path)
-    : path_(path), handle_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : handle_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (handle_ < 0) throw std::runtime_error("cannot open " + path.string());
 }
 
@@ -98,15 +99,17 @@ public:
 
     /// Throws when the draft cannot be made.
     void add(const fs::path& file, const std::string& text) {
-        const int64_t number = ++world_.drafts_;
+        const int64_t number = ++world_.draftsMade_;
         std::optional<fs::path> draft;
         if (number >= world_.firstFailing_ && number <= world_.lastFailing_) {
             errno = EMFILE;
         } else {
             draft = engine::files::writeDraft(file, text, kDraftMark);
         }
-        if (!draft)
-            throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
+        if (!draft) {
+            const int fault = errno;
+            throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(fault)));
+        }
         drafts_[file] = *draft;
     }
     void addAll(const Journal& journal) {
@@ -344,7 +347,7 @@ void World::countWrite() {
 }
 
 void World::failDrafts(int first, int count) {
-    firstFailing_ = drafts_ + first;
+    firstFailing_ = draftsMade_ + first;
     lastFailing_ = firstFailing_ + count - 1;
 }
 

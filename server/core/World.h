@@ -94,7 +94,6 @@ private:
         bool sync() const;
 
     private:
-        std::filesystem::path path_;
         int handle_;
     };
     class Drafts;
@@ -131,7 +130,7 @@ private:
     Journal pending_;
     std::optional<int> killCountdown_;
     /// The drafts made so far, and the numbers of those that are to fail, from the first up to the last.
-    int64_t drafts_ = 0, firstFailing_ = 0, lastFailing_ = -1;
+    int64_t draftsMade_ = 0, firstFailing_ = 0, lastFailing_ = -1;
     std::deque<Push> outbox_;
     std::set<int> online_;
     Random random_;
