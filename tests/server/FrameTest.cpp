@@ -237,48 +237,6 @@ TEST_F(ServerFrame, OnlyThisMachinesOwnProgramsMayCallTheServices) {
     EXPECT_EQ(std::stoi(account().at("yuanbao")), yuanbao + credits * (680 + 50));
 }
 
-/// Clients that send a request a byte at a time, every half second, for as long as they are let.
-class Trickle {
-public:
-    Trickle(int port, int size) {
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        for (int count = 0; count < size; ++count) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-            const std::string_view start = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
-            ::send(socket, start.data(), start.size(), MSG_NOSIGNAL);
-            sockets_.push_back(socket);
-        }
-        sender_ = std::jthread([this](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                for (const int socket : sockets_) ::send(socket, "a", 1, MSG_NOSIGNAL);
-                std::this_thread::sleep_for(500ms);
-            }
-        });
-    }
-    ~Trickle() {
-        sender_ = {};
-        for (const int socket : sockets_) ::close(socket);
-    }
-
-    /// How many the server has closed, whatever it answered first.
-    int cutOff() const {
-        int count = 0;
-        char answer[256];
-        for (const int socket : sockets_) {
-            ssize_t got = 0;
-            while ((got = ::recv(socket, answer, sizeof answer, MSG_DONTWAIT)) > 0) continue;
-            // What is left unread when it closes makes a reset.
-            count += got == 0 || (got < 0 && errno == ECONNRESET);
-        }
-        return count;
-    }
-
-private:
-    std::vector<int> sockets_;
-    std::jthread sender_;
-};
-
 TEST_F(ServerFrame, IdleAndSlowClientsStopNoOtherAndTheSlowAreCutOffInTime) {
     constexpr int kSlow = 40;
     const auto start = std::chrono::steady_clock::now();
