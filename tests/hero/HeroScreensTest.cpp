@@ -642,7 +642,7 @@ TEST_F(HeroScreens, APillIsEatenWhileItsExpIsStillMissingAndARefusedReportGivesI
         EXPECT_EQ(toasted(textOf(why)), !eats);
 
         answer(Msg::FeedExpPills, nullptr);
-        EXPECT_EQ(toasted(kRefusal), eats) << "a report that went shows its refusal";
+        EXPECT_TRUE(toasted(kRefusal)) << "a screen on show tells of every refusal, whoever asked";
         EXPECT_EQ(userManager().getNormalItemNum(Item::SmallPill), held);
         EXPECT_EQ(total(), before);
         EXPECT_EQ(hero.level, role().level - 1);
