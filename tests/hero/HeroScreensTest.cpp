@@ -475,6 +475,35 @@ TEST_F(HeroScreens, ASaleTakesTheGoldItsReplyNamesAndARefusalKeepsThePieceAndThe
     }
 }
 
+TEST_F(HeroScreens, APieceGoesOnOrComesOffOnlyWithItsReplyAndARefusalLeavesItWhereItWas) {
+    for (const auto& [isWorn, button, id] :
+         {std::tuple(false, "zhuangbeiButton", Msg::Equip), {true, "xiexiaButton", Msg::Unequip}}) {
+        for (const bool isRefused : {true, false}) {
+            SCOPED_TRACE(testing::Message() << button << (isRefused ? ", refused" : ""));
+            player().getUserItem().clear();
+            const RefPtr<Item> sword = give(kIronSword);
+            if (isWorn) userManager().addWeaponForHero(&role(), sword);
+            const auto isWornNow = [&] { return role().getEquipDic().get(HeroInfo::slotOf(sword)) == sword; };
+            const auto isInBag = [&] { return std::ranges::count(player().getUserItem(), sword) == 1; };
+            showPopup(ItemDetailDialog::create(sword, &role(), isWorn, true));
+            press(button);
+            EXPECT_EQ(isWornNow(), isWorn) << "nothing moves before the reply";
+            answer(id, isRefused ? nullptr : SuccessReceiveInfo::create());
+            run(0.3f);
+            const bool endsWorn = isRefused ? isWorn : !isWorn;
+            EXPECT_EQ(isWornNow(), endsWorn);
+            EXPECT_EQ(isInBag(), !endsWorn);
+            EXPECT_EQ(toasted(kRefusal), isRefused);
+            EXPECT_EQ(findWidget(scene(), button) != nullptr, isRefused) << "only a success closes the popup";
+            if (isRefused) {
+                EXPECT_EQ(sentBy([&] { press(button); }), sentOnly(id, true)) << "and may be tried again";
+            }
+            role().getEquipDic().clear();
+            run(2);
+        }
+    }
+}
+
 TEST_F(HeroScreens, AnArtifactUnsealsFromLevelTenForFiftyStonesAndTenThousandGoldPaidInFull) {
     auto& mirror = static_cast<FaBaoItem&>(*give(kDemonMirror));
     for (const auto& [level, isReady] : {std::pair(9, false), {10, true}, {11, true}}) {
