@@ -122,6 +122,48 @@ TEST_F(Arena, ChallengesOpenOnlyOnTheSecondAfterTheCountdownFirstShowsNoTimeLeft
     }
 }
 
+TEST_F(Arena, ARefusedChallengeOrClearingCostsNothingAndChangesNothingOnShow) {
+    const struct {
+        const char* what;
+        int coolingMillis;
+        std::function<void()> ask;
+    } refusals[] = {
+        {"challenge", 0,
+         [] {
+             // The challenge goes once the fight-start animation has played.
+             const support::SentRequests sent;
+             press("enemy_1/tiaozhan_btn");
+             for (int frame = 0; frame < 300 && sent.actions().empty(); ++frame) run(kFrame);
+             ASSERT_THAT(sent.actions(), testing::ElementsAre(int(Msg::ArenaFight)));
+             refuse(Msg::ArenaFight, kRefusal);
+         }},
+        {"clearing", 60'000,
+         [] {
+             press("enemy_1/tiaozhan_btn");
+             run(0.3f);
+             press("okButton");
+             refuse(Msg::ClearArenaCooldown, kRefusal);
+         }},
+    };
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(each.what);
+        player().setYuanbao(11);
+        player().setShengwanZhi(7);
+        open(each.coolingMillis);
+        run(1);
+        each.ask();
+        EXPECT_EQ(player().getYuanbao(), 11);
+        EXPECT_EQ(player().getShengwanZhi(), 7);
+        EXPECT_EQ(shownText("fightCountLabel"), "10/5");
+        EXPECT_FALSE(director().isChangingScene());
+        EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+        EXPECT_EQ(challengeGoesAhead(), each.coolingMillis == 0) << "the cool-down runs on as it was";
+        if (each.coolingMillis) {
+            EXPECT_NE(shownText("cdTimeLabel"), formatText(Text::Countdown, 0, 0));
+        }
+    }
+}
+
 // Our server sends the player's entry fifth, always: the first four are the opponents, in the reply's order.
 TEST_F(Arena, EachRankStandsInItsPanelAndTheFifthIsThePlayersOwn) {
     openWith({12, 9, 31, 4, 40});
