@@ -1106,6 +1106,46 @@ TEST_F(HeroScreens, TheForgeLocksFromItsFirstTickWhileTenMinutesOrMoreAreLeft) {
     }
 }
 
+TEST_F(HeroScreens, ARefusedStrengtheningOrClearingCostsNothingAndLeavesThePieceAndTheLock) {
+    const RefPtr<Item> sword = give(kIronSword);
+    userManager().addWeaponForHero(&role(), sword);
+    const struct {
+        const char* what;
+        int coolingMilliseconds;
+        std::vector<const char*> taps;
+        Msg id;
+    } refusals[] = {
+        {"once", 0, {"qianghua_btn"}, Msg::StrengthenOnce},
+        {"to the limit", 0, {"oneKey_qianghua_btn"}, Msg::StrengthenToLimit},
+        {"clearing", 20 * 60 * 1000, {"qianghua_btn", "okButton"}, Msg::ClearStrengthenCooldown},
+    };
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(each.what);
+        player().setGold(9'000'000);
+        player().setYuanbao(100);
+        userManager().setNormalItemNum(Item::StrengthenStone, 0);
+        give(Item::StrengthenStone, 999);
+        openForge(*sword, each.coolingMilliseconds);
+        run(1.1f);
+        const int level = dynamic_cast<EquipItem&>(*sword).getValue();
+        for (const char* tap : each.taps) {
+            press(tap);
+            if (tap != each.taps.back()) run(0.1f);
+        }
+        answer(each.id, nullptr);
+        run(0.3f);
+        EXPECT_EQ(player().getGold(), 9'000'000);
+        EXPECT_EQ(player().getYuanbao(), 100);
+        EXPECT_EQ(userManager().getNormalItemNum(Item::StrengthenStone), 999);
+        EXPECT_EQ(dynamic_cast<EquipItem&>(*sword).getValue(), level);
+        EXPECT_TRUE(toasted(kRefusal));
+        run(2);
+        EXPECT_EQ(sentBy([] { press("qianghua_btn"); }).empty(), each.coolingMilliseconds > 0)
+            << "a forge that was cooling is cooling still";
+        run(0.1f);
+    }
+}
+
 TEST_F(HeroScreens, AHeldPortraitEatsItsFirstBatchAtSixtyMillisecondsAndAGrowingOneEveryThreeHundred) {
     recruit(1);
     HeroInfo& hero = *player().getUserHeros().get(1);
