@@ -1033,6 +1033,17 @@ TEST_F(HeroScreens, BestGearGoesOnTheRoleForHeroZeroAndKeysNoLongerInTheBagAreSk
     EXPECT_TRUE(toasted(textOf(Text::BestGearEquipped)));
 }
 
+TEST_F(HeroScreens, RefusedBestGearLeavesTheBagAndTheSlotsAsTheyWere) {
+    const RefPtr<Item> sword = give(kIronSword);
+    show(RenWuScene::scene(nullptr));
+    press("yijianchuanzhuang");
+    answer(Msg::EquipBest, nullptr);
+    EXPECT_EQ(role().getEquipDic().get(1), nullptr);
+    EXPECT_EQ(std::ranges::count(player().getUserItem(), sword), 1);
+    EXPECT_TRUE(toasted(kRefusal));
+    EXPECT_FALSE(toasted(textOf(Text::BestGearEquipped)));
+}
+
 TEST_F(HeroScreens, AForgeReplyAtOrBelowThePiecesLevelIsAFailureThatSetsTheLevelAndKeepsTheClock) {
     const RefPtr<Item> sword = give(kIronSword);
     auto& piece = static_cast<EquipItem&>(*sword);
