@@ -397,6 +397,33 @@ TEST_F(HeroScreens, APlaceTakesATapFromItsLevelAndAFullTeamTakesAHeroOnlyInExcha
     }
 }
 
+TEST_F(HeroScreens, ARefusedFormationKeepsTheTeamAndTheListAsTheyWere) {
+    recruit(1);
+    const Formation team{{1, HeroInfo::kRoleId}};
+    player().setUserPos(team);
+    show(FormationScene::scene());
+    const auto inTeam = [] {
+        int marked = 0;
+        for (Node* panel : widgetIn(scene(), "showHeroPanel").getChildren())
+            marked += widgetIn(*panel, "shangzhengImageView").isVisible() ? 1 : 0;
+        return marked;
+    };
+    ASSERT_EQ(inTeam(), 1);
+    for (Node* panel : widgetIn(scene(), "showHeroPanel").getChildren()) {
+        Widget& portrait = widgetIn(*panel, "roleImageView");
+        if (portrait.isVisible() && !widgetIn(*panel, "shangzhengImageView").isVisible()) {
+            ASSERT_EQ(sentBy([&] { support::GameStage::press(portrait); }),
+                      sentOnly(Msg::EditFormation, true));
+            break;
+        }
+    }
+    answer(Msg::EditFormation, nullptr);
+    run(0.2f);
+    EXPECT_EQ(player().getUserPos(), team);
+    EXPECT_EQ(inTeam(), 1);
+    EXPECT_TRUE(toasted(kRefusal));
+}
+
 TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
     for (const auto& [heroes, places] :
          {std::pair(0, std::vector<float>{}), {10, {202}}, {11, {182, 217}}, {21, {167, 202, 237}}}) {
