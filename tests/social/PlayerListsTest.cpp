@@ -471,4 +471,17 @@ TEST_F(MailBox, AClaimCreditsAndListsEachEntryOfItsReplyAndAClaimOfAllEmptiesThe
     }
 }
 
+TEST_F(MailBox, ARefusedClaimOfOneMailKeepsItListedAndCreditsNothing) {
+    player().setGold(1000);
+    open(2, {kRewardKind, kRewardKind});
+    const support::SentRequests sent;
+    press("reward_m0/btn_lingqu");
+    ASSERT_EQ(sent.actions(), std::vector{static_cast<int>(Msg::ClaimMail)});
+    deliver(Msg::ClaimMail, nullptr);
+    EXPECT_EQ(player().getGold(), 1000);
+    EXPECT_EQ(rowsAt("reward_panel").size(), 2u);
+    EXPECT_NE(findWidget(scene(), "reward_m0"), nullptr);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+}
+
 }  // namespace
