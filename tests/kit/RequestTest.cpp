@@ -70,18 +70,22 @@ TEST_F(RequestTest, WithoutAConnectionARequestIsRefusedAndTheLockIsFreed) {
 // anything.
 TEST_F(RequestTest, ARefusalIsToastedByEachLayerOnShowAndEndsEachWait) {
     Shop* shop = scene().add(Shop::create());
+    Shop* cart = shop->add(Shop::create());
     shop->buy(1, log);
-    ASSERT_TRUE(showsOverlay(*shop));
-    Notice* notice = shop->add(Notice::create());
+    cart->buy(2, log);
+    ASSERT_TRUE(showsOverlay(*shop) && showsOverlay(*cart));
+    Notice* notice = cart->add(Notice::create());
     answer(Msg::WorldChat, false, "No.");
-    EXPECT_THAT(toasts(), testing::ElementsAre("No.", "No."));
-    EXPECT_FALSE(shop->isLoading());
-    EXPECT_FALSE(showsOverlay(*shop));
-    EXPECT_EQ(log, "") << "the request itself waits on";
+    EXPECT_THAT(toasts(), testing::ElementsAre("No.", "No.", "No."));
+    for (const Shop* waiting : {shop, cart}) {
+        EXPECT_FALSE(waiting->isLoading());
+        EXPECT_FALSE(showsOverlay(*waiting));
+    }
+    EXPECT_EQ(log, "") << "the requests themselves wait on";
 
     notice->removeMe();
     answer(Msg::ShopBuy, false, "Sold out.");
-    EXPECT_EQ(std::ranges::count(toasts(), "Sold out."), 1)
+    EXPECT_EQ(std::ranges::count(toasts(), "Sold out."), 2)
         << "none from the dialog that has left, nor from the notices on show";
     EXPECT_EQ(log, "refused 1;");
 }
