@@ -11,6 +11,8 @@ constexpr Vec2 kRise{0, 110};
 }  // namespace
 
 void MoveToDisappear::initView() {
+    // A notice that answered refusals would toast again on every refusal while it floats.
+    ignoreReplies();
     content_ ? initWithNode() : initWithMsg();
     if (!deferred_) disappear();
 }

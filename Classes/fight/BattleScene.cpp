@@ -55,7 +55,6 @@ void BattleScene::buildView(const std::string& backdrop, const std::string& layo
     setShown("panel_btn/speedButton", false);
     onTap("speedButton", [this] { nextSpeedLevel(); });
     setSpeedLevel(UserInfoCache::getInstance()->getSpeed());
-    observeReplies();
 }
 
 void BattleScene::stage(Battlefield* battlefield) {

@@ -71,7 +71,6 @@ void RenWuScene::initView() {
 
 void RenWuScene::initFunction() {
     setGuideWindow(GuideWindow::Heroes);
-    observeReplies();
     whileOnStage([this] { return userManager().addUserListener(this); });
 
     onGuidedTap("closeButton", [] { goTo(MainScene::scene()); });

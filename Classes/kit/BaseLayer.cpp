@@ -117,7 +117,6 @@ void BaseLayer::close() {
 }
 
 Request& BaseLayer::own(Request& sent) {
-    observeReplies();
     sent.screen_ = this;
     return sent;
 }

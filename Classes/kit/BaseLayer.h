@@ -94,11 +94,12 @@ protected:
     /// Hears every successful reply or push of an id while on stage, whoever asked for it.
     template <class Record>
     void onReply(Msg id, std::function<void(Record&)> handler) {
-        observeReplies();
         replyHandlers_.emplace_back(id, Request::typed(std::move(handler)));
     }
-    /// Makes `receiveMsg` hear all replies while on stage. Sending a request or `onReply` does so too.
-    void observeReplies() { observesReplies_ = true; }
+    /// Every layer hears all replies from its enter to its exit, so that each one on show answers a refusal
+    /// with its own toast. A layer that is no screen of its own, or that leaves the replies to the dialogs
+    /// over it, calls this in `init` and hears none.
+    void ignoreReplies() { observesReplies_ = false; }
     /// Calls `onRefusal` for a reply without a record, and otherwise the handlers of `onReply`.
     virtual void receiveMsg(ResponseResult& result);
     /// Frees the lock and toasts the reason, whichever screen's request was refused.
@@ -134,7 +135,7 @@ private:
     RefPtr<Guide> guideStep_;
     GuideWindow guideWindow_ = GuideWindow::None;
     GuideReport guideReport_ = GuideReport::OnEntry;
-    bool observesReplies_ = false;
+    bool observesReplies_ = true;
     bool closesWithSound_ = false;
 };
 

@@ -67,6 +67,8 @@ std::string pageText(int page, int pages) {
 }  // namespace
 
 void Mystery::initData() {
+    // The exchange dialog over the treasure house asks and answers for itself.
+    ignoreReplies();
     initItemData();
 }
 

@@ -3,6 +3,7 @@
 #include "activity/arena/JingJiChangScene.h"
 #include "data/Item.h"
 #include "data/Text.h"
+#include "dialog/Dialogs.h"
 #include "kit/Screen.h"
 #include "message/ArenaMessages.h"
 #include "message/Records.h"
@@ -38,10 +39,22 @@ protected:
         standing->setJiangliArr(recordsOf<jiangjichangReward>(rewards, &jiangjichangReward::setRewardTag,
                                                               &jiangjichangReward::setRewardNum));
         answer(Msg::ArenaState, standing);
-        run(0.3f);
+        // With no cool-down, the challenges open when the countdown first tells that it is over.
+        run(1);
     }
     static std::string row(int index) {
         return index == 4 ? "tiaozhanPanel/myPanel/" : formatText("tiaozhanPanel/enemy_%d/", index + 1);
+    }
+
+    /// Taps the first challenge: true when it goes ahead, false when it asks to clear the cool-down first, a
+    /// question that it then leaves unanswered.
+    static bool challengeGoesAhead() {
+        press("enemy_1/tiaozhan_btn");
+        run(kFrame);
+        Node* question = findWidget(scene(), "contentLabel");
+        while (question && !dynamic_cast<OperaHintDialog*>(question)) question = question->getParent();
+        if (question) question->removeFromParent();
+        return !question;
     }
 
     static void open(int coolingMillis) {
@@ -81,16 +94,74 @@ TEST_F(Arena, TheCooldownCountsDownFromTheRepliesMillisecondsAndClearingNeedsEle
     }
 }
 
-TEST_F(Arena, TheCooldownEndsOnItsLastSecond) {
-    open(125'000);
-    run(124);
-    EXPECT_EQ(shownText("cdTimeLabel"), formatText(Text::Countdown, 0, 1));
-    run(1.05f);
-    EXPECT_EQ(shownText("cdTimeLabel"), formatText(Text::Countdown, 0, 0));
-    support::SentRequests sent;
-    press("enemy_1/tiaozhan_btn");
-    run(0.3f);
-    EXPECT_EQ(findWidget(scene(), "contentLabel"), nullptr) << "no question once cooled";
+// The countdown tells of 00:00 first as one more second gone, and as over only on the second after.
+TEST_F(Arena, ChallengesOpenOnlyOnTheSecondAfterTheCountdownFirstShowsNoTimeLeft) {
+    const struct {
+        const char* what;
+        std::function<void()> cool;
+    } cases[] = {
+        {"a cool-down waited out", [] { open(125'000), run(124.9f); }},
+        {"no cool-down", [] { open(0); }},
+        {"a cool-down bought off",
+         [] {
+             player().setYuanbao(11);
+             open(60'000);
+             press("enemy_1/tiaozhan_btn");
+             run(0.3f);
+             press("okButton");
+             answer(Msg::ClearArenaCooldown, KavInteger::create(11));
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.cool();
+        EXPECT_EQ(shownText("cdTimeLabel"), formatText(Text::Countdown, 0, 0));
+        EXPECT_FALSE(challengeGoesAhead()) << "00:00 as the countdown starts or reaches it";
+        run(1);
+        EXPECT_TRUE(challengeGoesAhead());
+    }
+}
+
+TEST_F(Arena, ARefusedChallengeOrClearingCostsNothingAndChangesNothingOnShow) {
+    const struct {
+        const char* what;
+        int coolingMillis;
+        std::function<void()> ask;
+    } refusals[] = {
+        {"challenge", 0,
+         [] {
+             // The challenge goes once the fight-start animation has played.
+             const support::SentRequests sent;
+             press("enemy_1/tiaozhan_btn");
+             for (int frame = 0; frame < 300 && sent.actions().empty(); ++frame) run(kFrame);
+             ASSERT_THAT(sent.actions(), testing::ElementsAre(int(Msg::ArenaFight)));
+             refuse(Msg::ArenaFight, kRefusal);
+         }},
+        {"clearing", 60'000,
+         [] {
+             press("enemy_1/tiaozhan_btn");
+             run(0.3f);
+             press("okButton");
+             refuse(Msg::ClearArenaCooldown, kRefusal);
+         }},
+    };
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(each.what);
+        player().setYuanbao(11);
+        player().setShengwanZhi(7);
+        open(each.coolingMillis);
+        run(1);
+        each.ask();
+        EXPECT_EQ(player().getYuanbao(), 11);
+        EXPECT_EQ(player().getShengwanZhi(), 7);
+        EXPECT_EQ(shownText("fightCountLabel"), "10/5");
+        EXPECT_FALSE(director().isChangingScene());
+        EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+        EXPECT_EQ(challengeGoesAhead(), each.coolingMillis == 0) << "the cool-down runs on as it was";
+        if (each.coolingMillis) {
+            EXPECT_NE(shownText("cdTimeLabel"), formatText(Text::Countdown, 0, 0));
+        }
+    }
 }
 
 // Our server sends the player's entry fifth, always: the first four are the opponents, in the reply's order.

@@ -113,4 +113,21 @@ TEST_F(Daily, AClaimedRowLeavesAndThoseBelowMoveUpOnePlace) {
     EXPECT_FALSE(row(4).isVisible());
 }
 
+TEST_F(Daily, ARefusedClaimKeepsTheRowClaimableAndCreditsNothing) {
+    open(9, {{4, DailyInfoGet::kClaimable, 3}, {5, DailyInfoGet::kClaimable, 1}});
+    const std::vector<int> before = order();
+    const int gold = player().getGold(), exp = role().getExp();
+    press(widgetIn(row(4), "btn_get"));
+    refuse(Msg::ClaimDailyActivity, kRefusal);
+    EXPECT_EQ(order(), before);
+    EXPECT_TRUE(widgetIn(row(4), "btn_get").isTouchable());
+    EXPECT_EQ(player().getGold(), gold);
+    EXPECT_EQ(role().getExp(), exp);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    support::SentRequests sent;
+    press(widgetIn(row(4), "btn_get"));
+    EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::ClaimDailyActivity)))
+        << "and may be tried again";
+}
+
 }  // namespace

@@ -216,6 +216,37 @@ TEST_F(Escort, TheRefreshIsFreeWhileOneIsLeftAndThenCostsTwoMoreEachTime) {
     }
 }
 
+TEST_F(Escort, ARefusedRefreshSetOutOrRaidCostsNothingAndChangesNothingOnShow) {
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        Msg id;
+    } refusals[] = {
+        {"refresh", [] { openChoice(), press("shuaxin_btn"); }, Msg::EscortRefresh},
+        {"setting out", [] { openChoice(), press("startYunbao_btn"); }, Msg::EscortStart},
+        {"raid", [] { lookAtFirstRow(kOther), press("lanjie_btn"); }, Msg::EscortIntercept},
+    };
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(each.what);
+        player().setYuanbao(100);
+        open({{traveller(kOther, 2, 100)}, 3, 3, 0});
+        const support::SentRequests sent;
+        each.ask();
+        ASSERT_THAT(sent.actions(), testing::Contains(int(each.id)));
+        refuse(each.id, kRefusal);
+        run(0.2f);
+        EXPECT_EQ(player().getYuanbao(), 100);
+        EXPECT_EQ(shownText("qujingNum"), "3");
+        EXPECT_EQ(shownText("lanjieNum"), "3");
+        EXPECT_FALSE(director().isChangingScene());
+        EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+        if (each.id != Msg::EscortIntercept) {
+            EXPECT_TRUE(isLit(3)) << "the grade lit before";
+            EXPECT_EQ(shownText("mianfeiNum"), formatText(Text::FreeRefreshes, 10));
+        }
+    }
+}
+
 TEST_F(Escort, TheRouletteRunsOnToItsGradeAndRefusesARefreshTillItStops) {
     const struct {
         int grade;

@@ -93,4 +93,17 @@ TEST_F(LoginReward, AClaimPaysEachKindOfEntryAndMarksItsRow) {
     EXPECT_THAT(toasts(), testing::Contains(textOf(Text::RewardClaimed)));
 }
 
+TEST_F(LoginReward, ARefusedClaimPaysNothingAndLeavesTheRowClaimable) {
+    player().setGold(100);
+    open(2, 0);
+    press(row(3));
+    refuse(Msg::ClaimLoginReward, kRefusal);
+    run(0.2f);
+    EXPECT_EQ(player().getGold(), 100);
+    EXPECT_EQ(pictureOf(3), kClaimable);
+    EXPECT_TRUE(widgetIn(scene(), row(3)).isTouchable());
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    EXPECT_THAT(toasts(), testing::Not(testing::Contains(textOf(Text::RewardClaimed))));
+}
+
 }  // namespace

@@ -70,4 +70,25 @@ TEST_F(Lottery, AFreeGoldDrawWaitsFortyEightHoursForTheNext) {
     EXPECT_EQ(shownText("mianfeiTime_jin"), "47:59:59");
 }
 
+TEST_F(Lottery, ARefusedDrawKeepsTheYuanbaoTheBagAndTheChestsWait) {
+    for (const int goldWait : {0, 100}) {
+        SCOPED_TRACE(goldWait ? "paid" : "free");
+        player().setYuanbao(1000);
+        open(goldWait);
+        const size_t held = player().getUserItem().size();
+        const int coldTime = MainLogic::GetInstance()->goldColdTime;
+        press("chouquJin_btn");
+        if (goldWait) {
+            run(0.3f);
+            press("okButton");
+        }
+        refuse(Msg::LotteryDraw, kRefusal);
+        EXPECT_EQ(player().getYuanbao(), 1000);
+        EXPECT_EQ(player().getUserItem().size(), held);
+        EXPECT_EQ(MainLogic::GetInstance()->goldColdTime, coldTime);
+        EXPECT_EQ(isFreeShown("jin"), goldWait == 0);
+        EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    }
+}
+
 }  // namespace

@@ -147,6 +147,29 @@ TEST_F(MoneyTree, AShakeTakesTheRepliesSpendCountAndGoldNotItsOwn) {
     EXPECT_EQ(shownText("label_yuanbaonum"), "32");
 }
 
+TEST_F(MoneyTree, ARefusedShakeCostsNothingWinsNothingAndLeavesTheCountAndTheButtons) {
+    for (const int used : {0, 5}) {
+        SCOPED_TRACE(used ? "paid" : "free");
+        player().setYuanbao(100);
+        player().setGold(1000);
+        open(used);
+        const std::string left = shownText("label_times");
+        press("btn_yao");
+        if (used) {
+            run(0.2f);
+            press("okButton");
+        }
+        refuse(Msg::ShakeMoneyTree, kRefusal);
+        run(0.2f);
+        EXPECT_EQ(player().getYuanbao(), 100);
+        EXPECT_EQ(player().getGold(), 1000);
+        EXPECT_EQ(shownText("label_times"), left);
+        EXPECT_TRUE(touchable("btn_yao"));
+        EXPECT_TRUE(touchable("btn_back"));
+        EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    }
+}
+
 TEST_F(MoneyTree, AShakeThatWinsNoGoldShowsNoTip) {
     open(0);
     press("btn_yao");

@@ -139,6 +139,35 @@ TEST_F(WorldBoss, ACheerRepliedShowsItsBonusAndOnlyLowersTheCheersLeft) {
     EXPECT_TRUE(isToasted(textOf(Text::NoCheersLeft)));
 }
 
+TEST_F(WorldBoss, ARefusedCheerOrClearingCostsNothingAndLeavesTheBonusAndTheCooldown) {
+    const struct {
+        const char* what;
+        int cooldown;
+        std::vector<const char*> taps;
+        Msg id;
+    } refusals[] = {
+        {"gold cheer", 0, {"jinbiguwu_btn"}, Msg::BossCheer},
+        {"yuanbao cheer", 0, {"yuanbaoguwu_btn"}, Msg::BossCheer},
+        {"clearing", 65, {"tianzhan_btn", "okButton"}, Msg::ClearBossCooldown},
+    };
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(each.what);
+        player().setGold(1'000'000);
+        player().setYuanbao(1'000);
+        open({.cooldown = each.cooldown, .goldCheers = 2, .yuanbaoCheers = 2});
+        for (const char* tap : each.taps) {
+            run(0.3f);
+            press(tap);
+        }
+        refuse(each.id, kRefusal);
+        EXPECT_EQ(player().getGold(), 1'000'000);
+        EXPECT_EQ(player().getYuanbao(), 1'000);
+        EXPECT_EQ(shownText("zhanli_Label"), "30%");
+        EXPECT_EQ(widgetIn(scene(), "coldtimeLabel").isVisible(), each.cooldown > 0);
+        EXPECT_TRUE(isToasted(kRefusal));
+    }
+}
+
 TEST_F(WorldBoss, TheBarShowsTheHealthLeftInWholePercentAndFullWhileClosed) {
     const struct {
         bool open;

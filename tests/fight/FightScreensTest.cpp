@@ -200,6 +200,27 @@ TEST_F(FightScreens, AWonBattleShowsTheStarsThatItReportsAndTheExperienceThatThe
     EXPECT_EQ(soldier->getExp(), gained->getExp());
 }
 
+TEST_F(FightScreens, ARefusedBattleResultKeepsNoStarsNoSpoilsAndLeavesTheFight) {
+    constexpr const char* kRefusal = "Refused for a test.";
+    player().setGold(1000);
+    const int stars = UserInfoCache::getInstance()->getGuanKaStar(kMission);
+    const support::SentRequests sent;
+    director().replaceScene(FightScene::scene(FightKind::Campaign, kMission, shortBattle(), nullptr));
+    run(0.5f);
+    for (int frame = 0; frame < 1200 && sent.actions().empty(); ++frame) run(kFrame);
+    ASSERT_THAT(sent.actions(), testing::ElementsAre(static_cast<int>(Msg::BattleResult)));
+    ResponseResult* refused = ResponseResult::create();
+    refused->setAction(Msg::BattleResult);
+    refused->setErrorMsg(kRefusal);
+    NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, refused);
+    run(kFrame);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    EXPECT_FALSE(runUntilShown("lingquButton")) << "no result to claim";
+    EXPECT_EQ(player().getGold(), 1000);
+    EXPECT_EQ(UserInfoCache::getInstance()->getGuanKaStar(kMission), stars);
+    EXPECT_EQ(dynamic_cast<FightScene*>(TopLayer::sCurrTopLayer), nullptr) << "the fight has been left";
+}
+
 TEST_F(FightScreens, AVictoryShowsTheStarsWonAndTheGoldGained) {
     constexpr const char* kStars[] = {"leftStarImageView", "midStarImageView", "rightStarImageView"};
     for (const int stars : {0, 1, 2, 3}) {

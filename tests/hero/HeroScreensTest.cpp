@@ -397,6 +397,33 @@ TEST_F(HeroScreens, APlaceTakesATapFromItsLevelAndAFullTeamTakesAHeroOnlyInExcha
     }
 }
 
+TEST_F(HeroScreens, ARefusedFormationKeepsTheTeamAndTheListAsTheyWere) {
+    recruit(1);
+    const Formation team{{1, HeroInfo::kRoleId}};
+    player().setUserPos(team);
+    show(FormationScene::scene());
+    const auto inTeam = [] {
+        int marked = 0;
+        for (Node* panel : widgetIn(scene(), "showHeroPanel").getChildren())
+            marked += widgetIn(*panel, "shangzhengImageView").isVisible() ? 1 : 0;
+        return marked;
+    };
+    ASSERT_EQ(inTeam(), 1);
+    for (Node* panel : widgetIn(scene(), "showHeroPanel").getChildren()) {
+        Widget& portrait = widgetIn(*panel, "roleImageView");
+        if (portrait.isVisible() && !widgetIn(*panel, "shangzhengImageView").isVisible()) {
+            ASSERT_EQ(sentBy([&] { support::GameStage::press(portrait); }),
+                      sentOnly(Msg::EditFormation, true));
+            break;
+        }
+    }
+    answer(Msg::EditFormation, nullptr);
+    run(0.2f);
+    EXPECT_EQ(player().getUserPos(), team);
+    EXPECT_EQ(inTeam(), 1);
+    EXPECT_TRUE(toasted(kRefusal));
+}
+
 TEST_F(HeroScreens, ThePickerCentresAButtonForEachPage) {
     for (const auto& [heroes, places] :
          {std::pair(0, std::vector<float>{}), {10, {202}}, {11, {182, 217}}, {21, {167, 202, 237}}}) {
@@ -472,6 +499,35 @@ TEST_F(HeroScreens, ASaleTakesTheGoldItsReplyNamesAndARefusalKeepsThePieceAndThe
                 << "and may be tried again";
         }
         run(0.1f);
+    }
+}
+
+TEST_F(HeroScreens, APieceGoesOnOrComesOffOnlyWithItsReplyAndARefusalLeavesItWhereItWas) {
+    for (const auto& [isWorn, button, id] :
+         {std::tuple(false, "zhuangbeiButton", Msg::Equip), {true, "xiexiaButton", Msg::Unequip}}) {
+        for (const bool isRefused : {true, false}) {
+            SCOPED_TRACE(testing::Message() << button << (isRefused ? ", refused" : ""));
+            player().getUserItem().clear();
+            const RefPtr<Item> sword = give(kIronSword);
+            if (isWorn) userManager().addWeaponForHero(&role(), sword);
+            const auto isWornNow = [&] { return role().getEquipDic().get(HeroInfo::slotOf(sword)) == sword; };
+            const auto isInBag = [&] { return std::ranges::count(player().getUserItem(), sword) == 1; };
+            showPopup(ItemDetailDialog::create(sword, &role(), isWorn, true));
+            press(button);
+            EXPECT_EQ(isWornNow(), isWorn) << "nothing moves before the reply";
+            answer(id, isRefused ? nullptr : SuccessReceiveInfo::create());
+            run(0.3f);
+            const bool endsWorn = isRefused ? isWorn : !isWorn;
+            EXPECT_EQ(isWornNow(), endsWorn);
+            EXPECT_EQ(isInBag(), !endsWorn);
+            EXPECT_EQ(toasted(kRefusal), isRefused);
+            EXPECT_EQ(findWidget(scene(), button) != nullptr, isRefused) << "only a success closes the popup";
+            if (isRefused) {
+                EXPECT_EQ(sentBy([&] { press(button); }), sentOnly(id, true)) << "and may be tried again";
+            }
+            role().getEquipDic().clear();
+            run(2);
+        }
     }
 }
 
@@ -642,7 +698,7 @@ TEST_F(HeroScreens, APillIsEatenWhileItsExpIsStillMissingAndARefusedReportGivesI
         EXPECT_EQ(toasted(textOf(why)), !eats);
 
         answer(Msg::FeedExpPills, nullptr);
-        EXPECT_EQ(toasted(kRefusal), eats) << "a report that went shows its refusal";
+        EXPECT_TRUE(toasted(kRefusal)) << "a screen on show tells of every refusal, whoever asked";
         EXPECT_EQ(userManager().getNormalItemNum(Item::SmallPill), held);
         EXPECT_EQ(total(), before);
         EXPECT_EQ(hero.level, role().level - 1);
@@ -1004,6 +1060,17 @@ TEST_F(HeroScreens, BestGearGoesOnTheRoleForHeroZeroAndKeysNoLongerInTheBagAreSk
     EXPECT_TRUE(toasted(textOf(Text::BestGearEquipped)));
 }
 
+TEST_F(HeroScreens, RefusedBestGearLeavesTheBagAndTheSlotsAsTheyWere) {
+    const RefPtr<Item> sword = give(kIronSword);
+    show(RenWuScene::scene(nullptr));
+    press("yijianchuanzhuang");
+    answer(Msg::EquipBest, nullptr);
+    EXPECT_EQ(role().getEquipDic().get(1), nullptr);
+    EXPECT_EQ(std::ranges::count(player().getUserItem(), sword), 1);
+    EXPECT_TRUE(toasted(kRefusal));
+    EXPECT_FALSE(toasted(textOf(Text::BestGearEquipped)));
+}
+
 TEST_F(HeroScreens, AForgeReplyAtOrBelowThePiecesLevelIsAFailureThatSetsTheLevelAndKeepsTheClock) {
     const RefPtr<Item> sword = give(kIronSword);
     auto& piece = static_cast<EquipItem&>(*sword);
@@ -1074,6 +1141,46 @@ TEST_F(HeroScreens, TheForgeLocksFromItsFirstTickWhileTenMinutesOrMoreAreLeft) {
         EXPECT_EQ(sentBy([] { tapOn("okButton"); }), sentOnly(Msg::ClearStrengthenCooldown, isAsked))
             << yuanbao << " yuanbao";
         EXPECT_EQ(toasted(textOf(Text::NotEnoughYuanbao)), !isAsked) << yuanbao << " yuanbao";
+    }
+}
+
+TEST_F(HeroScreens, ARefusedStrengtheningOrClearingCostsNothingAndLeavesThePieceAndTheLock) {
+    const RefPtr<Item> sword = give(kIronSword);
+    userManager().addWeaponForHero(&role(), sword);
+    const struct {
+        const char* what;
+        int coolingMilliseconds;
+        std::vector<const char*> taps;
+        Msg id;
+    } refusals[] = {
+        {"once", 0, {"qianghua_btn"}, Msg::StrengthenOnce},
+        {"to the limit", 0, {"oneKey_qianghua_btn"}, Msg::StrengthenToLimit},
+        {"clearing", 20 * 60 * 1000, {"qianghua_btn", "okButton"}, Msg::ClearStrengthenCooldown},
+    };
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(each.what);
+        player().setGold(9'000'000);
+        player().setYuanbao(100);
+        userManager().setNormalItemNum(Item::StrengthenStone, 0);
+        give(Item::StrengthenStone, 999);
+        openForge(*sword, each.coolingMilliseconds);
+        run(1.1f);
+        const int level = dynamic_cast<EquipItem&>(*sword).getValue();
+        for (const char* tap : each.taps) {
+            press(tap);
+            if (tap != each.taps.back()) run(0.1f);
+        }
+        answer(each.id, nullptr);
+        run(0.3f);
+        EXPECT_EQ(player().getGold(), 9'000'000);
+        EXPECT_EQ(player().getYuanbao(), 100);
+        EXPECT_EQ(userManager().getNormalItemNum(Item::StrengthenStone), 999);
+        EXPECT_EQ(dynamic_cast<EquipItem&>(*sword).getValue(), level);
+        EXPECT_TRUE(toasted(kRefusal));
+        run(2);
+        EXPECT_EQ(sentBy([] { press("qianghua_btn"); }).empty(), each.coolingMilliseconds > 0)
+            << "a forge that was cooling is cooling still";
+        run(0.1f);
     }
 }
 

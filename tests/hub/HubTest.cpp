@@ -6,6 +6,7 @@
 #include "dialog/Dialogs.h"
 #include "engine/core/NotificationCenter.h"
 #include "guide/GuideHelper.h"
+#include "hub/GameSettingLayer.h"
 #include "hub/MainScene.h"
 #include "kit/Screen.h"
 #include "message/MailMessages.h"
@@ -125,6 +126,16 @@ TEST_F(Hub, StaminaIsBoughtOnlyOnceConfirmedAndOnlyWithTheYuanbaoToPayForIt) {
     EXPECT_EQ(notice(), formatText(Text::NoStaminaPurchases, 0));
     tapOn("okButton");
     EXPECT_THAT(sent.actions(), testing::IsEmpty());
+}
+
+TEST_F(Hub, ARefusalIsToastedByTheHubAndByTheDialogOverItThoughTheDialogAskedNothing) {
+    open();
+    run(2);
+    ASSERT_THAT(toasts(), testing::IsEmpty()) << "the notices of the requests on entry have gone";
+    allShown<MainScene>().front()->addChild(GameSettingLayer::create());
+    run(0.5f);
+    refuse(Msg::ClaimTask, kRefusal);
+    EXPECT_THAT(toasts(), testing::ElementsAre(kRefusal, kRefusal));
 }
 
 TEST_F(Hub, TheBarIgnoresTapsWhileItMoves) {

@@ -19,15 +19,26 @@ public:
     }
 };
 
+/// A dialog that asks for nothing.
+class Notice : public BaseLayer {
+    CREATABLE(Notice);
+};
+
 class RequestTest : public support::Stage {
 protected:
     RequestTest() { tables().load(); }
 
-    static void answer(Msg id, bool succeeds) {
+    static void answer(Msg id, bool succeeds, const std::string& reason = {}) {
         ResponseResult* result = ResponseResult::create();
         result->setAction(id);
         if (succeeds) result->setResult(SuccessReceiveInfo::create());
+        result->setErrorMsg(reason);
         NotificationCenter::instance().post(AppConstant::SOCKET_BROCAST_ACTION, result);
+    }
+    static bool showsOverlay(const Node& layer) {
+        return std::ranges::any_of(layer.getChildren(), [](const auto& child) {
+            return dynamic_cast<const LoadUI*>(child.get()) != nullptr;
+        });
     }
     std::string log;
 };
@@ -53,6 +64,30 @@ TEST_F(RequestTest, WithoutAConnectionARequestIsRefusedAndTheLockIsFreed) {
     EXPECT_EQ(log, "refused 1;");
     EXPECT_FALSE(shop->isLoading());
     EXPECT_EQ(widgetIn(scene(), "Label_Text").getText(), textOf(Text::ConnectFailed));
+}
+
+// Whatever it answers, a refusal is one for every layer on show, whether or not that layer has asked
+// anything.
+TEST_F(RequestTest, ARefusalIsToastedByEachLayerOnShowAndEndsEachWait) {
+    Shop* shop = scene().add(Shop::create());
+    Shop* cart = shop->add(Shop::create());
+    shop->buy(1, log);
+    cart->buy(2, log);
+    ASSERT_TRUE(showsOverlay(*shop) && showsOverlay(*cart));
+    Notice* notice = cart->add(Notice::create());
+    answer(Msg::WorldChat, false, "No.");
+    EXPECT_THAT(toasts(), testing::ElementsAre("No.", "No.", "No."));
+    for (const Shop* waiting : {shop, cart}) {
+        EXPECT_FALSE(waiting->isLoading());
+        EXPECT_FALSE(showsOverlay(*waiting));
+    }
+    EXPECT_EQ(log, "") << "the requests themselves wait on";
+
+    notice->removeMe();
+    answer(Msg::ShopBuy, false, "Sold out.");
+    EXPECT_EQ(std::ranges::count(toasts(), "Sold out."), 2)
+        << "none from the dialog that has left, nor from the notices on show";
+    EXPECT_EQ(log, "refused 1;");
 }
 
 TEST_F(RequestTest, ARequestAnsweredByAPushWaitsPastItsOwnReply) {

@@ -205,6 +205,27 @@ TEST_F(TreasureHouse, EachPriceIsEnoughFromItsOwnFigureAndNoSoonerAndOnlyThenAsk
     }
 }
 
+// The treasure house leaves the replies to the exchange dialog over it.
+TEST_F(TreasureHouse, ARefusedExchangeKeepsTheSoulsAndCoinsAndOnlyTheDialogTellsOfIt) {
+    offerHeroes(1, Quality::Green, 10);
+    open();
+    refuse(Msg::ShopBuy, kRefusal);
+    EXPECT_THAT(toasts(), testing::IsEmpty()) << "the treasure house alone tells of no refusal";
+    run(2);
+    giveSouls(Item::GreenSoul, 15);
+    player().setshengwanBi(900);
+    const size_t heroes = player().getUserHeros().size();
+    tapOn("goods_panel_0");
+    tapOn("duihuan_btn");
+    press("okButton");
+    refuse(Msg::Exchange, kRefusal);
+    run(0.3f);
+    EXPECT_EQ(userManager().getNormalItemNum(Item::GreenSoul), 15);
+    EXPECT_EQ(player().getshengwanBi(), 900);
+    EXPECT_EQ(player().getUserHeros().size(), heroes);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+}
+
 TEST_F(TreasureHouse, ABoughtHerosPopupGrowsPastItsSizeInAFifthOfASecondAndSettlesInATenth) {
     offerHeroes(1, Quality::Green, 10);
     giveSouls(Item::GreenSoul, 15);

@@ -164,6 +164,36 @@ TEST_F(ShopTest, APurchaseMarksItsCardAndCreditsTheItemOfItsClassOnce) {
     }
 }
 
+TEST_F(ShopTest, ARefusedPurchaseOrRenewalKeepsTheMoneyTheBagAndTheGoodsOnShow) {
+    const struct {
+        const char* what;
+        const char *first, *confirm;
+        Msg id;
+    } refusals[] = {
+        {"purchase", "panel_0/bg_btn", "confirm_btn", Msg::ShopBuy},
+        {"renewal", "refresh_btn", "okButton", Msg::ShopRefresh},
+    };
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(each.what);
+        player().setGold(5000);
+        player().setYuanbao(500);
+        shopDlg& shop = open({{kWhiteSouls, kAvailable}, {kPlainSpear, kSoldOut}}, 4);
+        run(2);
+        press(each.first);
+        press(each.confirm, [&] { broadcast(each.id, nullptr, kRefusal); });
+        EXPECT_EQ(player().getGold(), 5000);
+        EXPECT_EQ(player().getYuanbao(), 500);
+        EXPECT_THAT(player().getUserItem(), testing::IsEmpty());
+        EXPECT_FALSE(shown("panel_0/tag_maiwangle"));
+        EXPECT_TRUE(find("panel_0/bg_btn").isTouchable());
+        EXPECT_TRUE(shown("panel_1/tag_maiwangle"));
+        EXPECT_EQ(find("refretimeLabel").getText(), "12:00");
+        EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+        shop.removeMe();
+        run(kFrame);
+    }
+}
+
 TEST_F(ShopTest, GoodsThatThePlayerCannotAffordStayUnsent) {
     player().setGold(2999);
     shopDlg& shop = open({{kWhiteSouls, kAvailable}});

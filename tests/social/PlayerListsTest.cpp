@@ -136,6 +136,38 @@ TEST_F(Friends, StaminaGoesToTheFriendTheAnswerNames) {
     EXPECT_THAT(names(), testing::ElementsAre("Chen", "Du", "Fan"));
 }
 
+TEST_F(Friends, ARefusedGiftRemovalOrAnswerLeavesEveryRowAsItWas) {
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        Msg id;
+    } refusals[] = {
+        {"stamina", [] { press(inRow("Chen", "stlBtn")); }, Msg::GiveStamina},
+        {"removal",
+         [] {
+             press(inRow("Chen", "nameLb"));
+             run(kFrame);
+             press("popupPanel/btn_4");
+         },
+         Msg::DeleteFriend},
+    };
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(each.what);
+        open(page<FriendBean>({{21, "Chen", 0}, {22, "Du", 0}}));
+        const support::SentRequests sent;
+        each.ask();
+        ASSERT_THAT(sent.actions(), testing::ElementsAre(int(each.id)));
+        deliver(each.id, nullptr);
+        EXPECT_THAT(names(), testing::ElementsAre("Chen", "Du"));
+        EXPECT_TRUE(inRow("Chen", "stlBtn").isTouchable());
+        EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    }
+    open(page<FriendBean>({}), page<FriendApplyBean>({{11, "Ao", 0}}));
+    press(inRow("Ao", "jjBtn"));
+    deliver(Msg::RefuseFriend, nullptr);
+    EXPECT_THAT(names(), testing::ElementsAre("Ao")) << "an application refused in vain stays";
+}
+
 class Rankings : public PlayerLists {
 protected:
     template <class Reply, class Row>
@@ -437,6 +469,19 @@ TEST_F(MailBox, AClaimCreditsAndListsEachEntryOfItsReplyAndAClaimOfAllEmptiesThe
         EXPECT_EQ(widgetIn(scene(), "btn_onekey").isVisible(), isRefused);
         run(3);
     }
+}
+
+TEST_F(MailBox, ARefusedClaimOfOneMailKeepsItListedAndCreditsNothing) {
+    player().setGold(1000);
+    open(2, {kRewardKind, kRewardKind});
+    const support::SentRequests sent;
+    press("reward_m0/btn_lingqu");
+    ASSERT_EQ(sent.actions(), std::vector{static_cast<int>(Msg::ClaimMail)});
+    deliver(Msg::ClaimMail, nullptr);
+    EXPECT_EQ(player().getGold(), 1000);
+    EXPECT_EQ(rowsAt("reward_panel").size(), 2u);
+    EXPECT_NE(findWidget(scene(), "reward_m0"), nullptr);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
 }
 
 }  // namespace

@@ -185,6 +185,39 @@ TEST_F(Vip, ALevelGiftIsAskedForFromItsOwnLevelAndCreditsWhatTheAnswerNames) {
     }
 }
 
+TEST_F(Vip, ARefusedPaymentOrLevelGiftCreditsNothingAndTheGiftMayBeAskedAgain) {
+    vip().setVipLevel(5);
+    vip().setBuyTiLiNum(1);
+    player().setGold(0);
+    player().setYuanbao(0);
+    chongZhiDlg* dialog = scene().add(chongZhiDlg::create());
+    run(0.3f);
+    reply(Msg::Recharge, nullptr);
+    EXPECT_EQ(player().getYuanbao(), 0);
+    EXPECT_EQ(vip().getVipLevel(), 5);
+    EXPECT_EQ(vip().getBuyTiLiNum(), 1);
+    dialog->removeMe();
+    run(kFrame);
+
+    vipIntroduce* pages = scene().add(vipIntroduce::create());
+    reply(Msg::PaidTotal, LookMyVipPay::create());
+    reply(Msg::VipGiftState, VipGiftInitReceiveInfo::create());
+    run(1);
+    ASSERT_EQ(widgetIn(*pages, "libaoLabel").getText(), formatText(Text::VipGiftTitle, 5));
+    const Widget& claim = widgetIn(*pages, "lingqu_btn");
+    const auto sentByClaim = [&] {
+        const support::SentRequests sent;
+        support::GameStage::press(claim);
+        return sent.actions();
+    };
+    ASSERT_EQ(sentByClaim(), std::vector{static_cast<int>(Msg::ClaimVipGift)});
+    refuse(Msg::ClaimVipGift, kRefusal);
+    EXPECT_EQ(player().getGold(), 0);
+    EXPECT_EQ(player().getYuanbao(), 0);
+    EXPECT_THAT(toasts(), testing::Contains(kRefusal));
+    EXPECT_EQ(sentByClaim(), std::vector{static_cast<int>(Msg::ClaimVipGift)}) << "and may be tried again";
+}
+
 TEST_F(Vip, TheFirstRechargeGiftCreditsOnlyWhatItsAnswerNamesAboveNothingAndARefusalLetsItBeAskedAgain) {
     constexpr int kSouls = 411001;
     player().setPackageNum(100);

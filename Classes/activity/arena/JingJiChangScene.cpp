@@ -132,8 +132,9 @@ void JingJiChangScene::showResult(bool victory) {
 }
 
 void JingJiChangScene::showCooldown(int seconds, jishiqi::State state) {
-    // A countdown restarted at zero tells of its start, and of its end only a tick later.
-    ready_ = state == jishiqi::State::Finished || seconds <= 0;
+    // Only the countdown's word that it is over opens the challenges: a countdown restarted at zero, and the
+    // second that brings it to 00:00, tell of a wait still running.
+    ready_ = state == jishiqi::State::Finished;
     setShown("cdTimeLabel", true);
     setShown("Label_2", true);
     showText(*this, "cdTimeLabel", countdownText(seconds), ready_ ? kReadyColor : colors::kWhite);
