@@ -376,7 +376,8 @@ void server(Driver& driver, Step& step) {
     if (step.rest == "start") return driver.restartServer();
     if (step.rest == "kill") {
         if (!process) throw Failure("the server is not ours");
-        return process->kill();
+        process->kill();
+        return driver.awaitSessionEnd();
     }
     driver.control(step.rest);
     if (step.rest == "hold" || step.rest == "release") driver.setAwaitsReplies(step.rest == "release");
