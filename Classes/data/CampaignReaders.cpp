@@ -134,7 +134,6 @@ MaybeTable<MainGuideConfig> readMainGuideConfig(const std::string& path) {
         {"nextMainGuideId", &MainGuideConfig::setNextMainGuideId},
         {"isIndependenceGuide", &MainGuideConfig::setIsIndependenceGuide},
         {"isBreak", readIsBreak},
-        {"formerEnds", &MainGuideConfig::setFormerEnds},
     };
     return readTable(path, columns, &MainGuideConfig::getMainGuideId);
 }

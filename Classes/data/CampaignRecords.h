@@ -121,9 +121,6 @@ class MainGuideConfig : public Ref {
     PROPERTY(bool, IsBreak);
     PROPERTY(int, NextMainGuideId);
     PROPERTY(bool, IsIndependenceGuide);
-    /// The steps at which the chain ended before steps were added after them, separated by ";". Progress
-    /// saved at one of them means that the chain was finished.
-    PROPERTY(std::string, FormerEnds);
 };
 
 /// One task and its reward.

@@ -31,6 +31,7 @@ FighterTable makeFighters(const FightReceiveInfo& report, bool bossFight) {
         if (!isBoss || report.getBossMaxHp() <= 0) continue;
         hero->setmMaxBlood(report.getBossMaxHp());
         hero->setmCurrBlood(report.getBossCurrHp());
+        // Holds a health reported over the maximum at the maximum, and shows it.
         hero->bloodChange(0);
     }
     return table;

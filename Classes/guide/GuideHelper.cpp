@@ -51,16 +51,8 @@ void GuideHelper::offer(AbstractWindowInfo* window, Guide& step, bool alreadyGui
 }
 
 Guide* GuideHelper::findFirstGuide(const AbstractWindowInfo& window) {
-    // A chain left part way, by another sign-in, goes on after its last step done; then come those not begun.
-    const GuideCache& cache = *GuideCache::getInstance();
-    for (const auto& chain : cache.getUnfinishedGuides()) {
-        if (Guide* step = firstStartingStep(window, chain.guideId)) {
-            mainGuideId_ = chain.mainGuideId;
-            currentId_ = previousId_ = cache.getMGCompletedChildGuideId(chain.mainGuideId);
-            return step;
-        }
-    }
-    for (const auto& start : cache.getCanCheckGuides()) {
+    // Only chains not begun: one left part way, by signing out, say, is not taken up again.
+    for (const auto& start : GuideCache::getInstance()->getCanCheckGuides()) {
         if (Guide* step = firstStartingStep(window, start.guideId)) {
             mainGuideId_ = start.mainGuideId;
             currentId_ = previousId_ = 0;

@@ -47,8 +47,6 @@ public:
     bool isHasMainGuide() const { return mainGuideId_ != 0; }
     static bool isHasNextGuide(const Guide* step) { return step && step->getNextGuideId() != 0; }
     static bool isCanSharedGuideUI() { return true; }
-    /// The first step from this one on that starts on the window, passing over those to be skipped.
-    static Guide* firstStartingStep(const AbstractWindowInfo& window, int guideId);
 
 private:
     /// A step that is to start on the queue's next tick.
@@ -59,6 +57,8 @@ private:
 
     GuideHelper();
     Guide* findFirstGuide(const AbstractWindowInfo& window);
+    /// The first step from this one on that starts on the window, passing over those to be skipped.
+    static Guide* firstStartingStep(const AbstractWindowInfo& window, int guideId);
     Guide* getNextStepGuide() const;
     void offer(AbstractWindowInfo* window, Guide& step, bool alreadyGuiding, bool deferred);
     void doGuideStart(AbstractWindowInfo* window, Guide& step);

@@ -46,13 +46,6 @@ int nextStepOf(int guideId) {
     return row ? row->getNextGuideId() : 0;
 }
 
-/// Whether progress saved at this step means that the chain was finished: it is the chain's last step, or was
-/// before steps were added after it, which a player who finished the chain then never meets.
-bool endsChain(const MainGuideConfig& chain, int saved) {
-    const std::vector<int> formerEnds = ConfigUtils::splitNumList(chain.getFormerEnds(), ";");
-    return nextStepOf(saved) == 0 || std::ranges::find(formerEnds, saved) != formerEnds.end();
-}
-
 template <class... Args>
 GuideMap::Verdict notNow(const char* format, const Args&... args) {
     MyLog::d(format, args...);
@@ -155,20 +148,11 @@ std::vector<GuideCache::Start> GuideCache::getCanCheckGuides() const {
     return starts;
 }
 
-std::vector<GuideCache::Start> GuideCache::getUnfinishedGuides() const {
-    std::vector<Start> resumed;
-    for (const auto& [id, chain] : tables().getMainGuideDictionary()) {
-        const int saved = getMGCompletedChildGuideId(id);
-        if (saved != kNotBegun && !endsChain(*chain, saved)) resumed.push_back({id, nextStepOf(saved)});
-    }
-    return resumed;
-}
-
 std::vector<int> GuideCache::getCompleteMainGuides() const {
     std::vector<int> ids;
-    for (const auto& [id, chain] : tables().getMainGuideDictionary()) {
+    for (const int id : tables().getMainGuideDictionary().keys()) {
         const int saved = getMGCompletedChildGuideId(id);
-        if (saved != kNotBegun && endsChain(*chain, saved)) ids.push_back(id);
+        if (saved != kNotBegun && nextStepOf(saved) == 0) ids.push_back(id);
     }
     return ids;
 }

@@ -74,10 +74,10 @@ public:
     void saveCompleteMainGuideId(int mainGuideId, int guideId);
     /// The chain's last completed step.
     int getMGCompletedChildGuideId(int mainGuideId) const;
-    /// The first steps of the chains not yet begun, in table order.
+    /// The first steps of the chains not yet begun, in table order. A chain begun is never offered again,
+    /// however far it got.
     std::vector<Start> getCanCheckGuides() const;
-    /// The chains begun and not finished, each with the step that follows its last one done, in table order.
-    std::vector<Start> getUnfinishedGuides() const;
+    /// The chains whose last step done has no step after it.
     std::vector<int> getCompleteMainGuides() const;
     bool judgeIsGuideComplete(int guideId) const;
     void clear();

@@ -5,12 +5,13 @@ from builder import draw
 from .widgets import CX, CY, HEIGHT, WIDTH, atlas, bar, button, image, label, panel
 
 __all__ = [
-    "GOLD", "PRESTIGE", "YUANBAO", "attribute_row", "body_text", "close_button", "currency", "currency_bar", "dialog",
+    "GOLD", "PRESTIGE", "PRESTIGE_COINS", "YUANBAO", "attribute_row", "body_text", "close_button", "currency", "currency_bar", "dialog",
     "divider", "heading", "icon_button", "ink_text", "item_caption", "item_cell", "number", "paragraph", "portrait", "progress",
     "row_panel", "screen", "slab", "tab", "text_button", "title_text", "veil", "vip_level", "well",
 ]
 
 GOLD, YUANBAO, PRESTIGE = "common/main_jingbi.png", "common/main_yuanbao_icon.png", "common/shengwang_coin.png"
+PRESTIGE_COINS = "common/shengwangbi.png"
 _BUTTON_SIZES = {"small": (104, 42), "medium": (140, 52), "large": (200, 64)}
 _ATTRIBUTE_TAGS = {"hp": "life", "atk": "atk", "def": "fangyu", "crt": "baoji", "tny": "renxing", "hit": "mingzhong",
                    "eva": "shanbi", "pry": "gedang"}

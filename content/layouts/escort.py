@@ -27,7 +27,7 @@ choice = panel("selectNpcPanel", 0, 0, WIDTH, HEIGHT, dialog("Choose a Pilgrim",
                  image("", "flat 122x26 tone=lacquer opacity=0.85 radius=6", 0, -68), number("", name, 0, -68, size=17, fit=114))
            for grade, (name, _) in GRADES]),
     well("", 40, 132, 700, 56,
-         body_text("", "Pay", 44, 28, size=20, color="gold"), currency("jiangliLabel_1", GOLD, 160, 28),
+         body_text("jiangliTitle", "Reward", 44, 28, size=20, color="gold"), currency("jiangliLabel_1", GOLD, 160, 28),
          currency("jiangliLabel_2", PRESTIGE, 320, 28), body_text("", "Journey", 480, 28, size=20, color="gold"),
          number("qujingshjianLabel", "", 530, 28, size=20, align="left")),
     button("shuaxin_btn", "xitianqujing/shuaxin_btn.png", 170, 86), body_text("mianfeiNum", "", 170, 44, size=17),

@@ -22,7 +22,7 @@ def card(index, x, y, hero):
               *[number("goodsName", "", 8, 0, size=17, tag=NAME, fit=124),
                 image("hero_type", None, -72, 0, scale=0.75)]),
         image("", "plate 150x26", middle, 16, tag=PRICE_BOX,
-              *[image("sw_icon", "common/shengwang_coin.png", -60, 0, w=28, h=28, contain=True, z=1),
+              *[image("sw_icon", PRESTIGE_COINS, -60, 0, w=28, h=28, contain=True, z=1),
                 number("goodsPrice", "", 8, 0, size=17, tag=PRICE, fit=104)]))
 
 
@@ -40,8 +40,8 @@ layout("mystery.csb",
     panel("", fill="#00000055"),
     screen("mystery/tag_title.png",
         panel("coinPanel", 470, 496, 360, 40,
-              currency("shengwang_label", "mystery/shengwang.png", 90, 20, w=160),
-              currency("coin_label", PRESTIGE, 270, 20, w=160)),
+              currency("shengwang_label", PRESTIGE, 90, 20, w=160),
+              currency("coin_label", PRESTIGE_COINS, 270, 20, w=160)),
         goods_tab("shenjiang_btn", "mystery/shenjiang_btn.png", "mystery/shenjaing_btn_clicked.png", 104),
         goods_tab("shenqi_btn", "mystery/shenqi_btn.png", "mystery/shenqi_btn_clicked.png", 236),
         goods_tab("fabao_btn", "mystery/fabao_btn.png", "mystery/fabao_btn_clicked.png", 368),

@@ -15,7 +15,7 @@ TREASURES = {
 table("prestigeExchange", numbered([
     *(dict(type=HERO_GOODS, exchangeGoods=hero.id, img=f"hun_{hero.quality}",
            needSoul=entries((SOUL[hero.quality], SOULS_TO_RECRUIT[hero.quality]))) for hero in HEROES.values()),
-    *(dict(type=ITEM_GOODS, exchangeGoods=item, img="shengwang_coin", needPrestige=prestige, prestigeCoin=price)
+    *(dict(type=ITEM_GOODS, exchangeGoods=item, img="shengwangbi", needPrestige=prestige, prestigeCoin=price)
       for item, (prestige, price) in TREASURES.items())]))
 
 table("refreshStore", numbered(dict(goodsId=item, number=count, currency=currency, cost=price) for item, count, currency, price in (

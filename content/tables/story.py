@@ -89,6 +89,9 @@ def chain(first, *steps, after=0, mission=0, skippable=()):
 HUB, TASKS, HEROES, ITEM, PILLS, FORMATION, FORGE, LEVEL_UP, TASK_REWARD = 10, 11, 20, 21, 23, 30, 40, 63, 71
 CAMPAIGN, MISSION, ARENA, TREE, ESCORT, DEMONS, WORLD_BOSS, BATTLE, LOTTERY, ACTIVITIES = 80, 81, 90, 91, 92, 93, 95, 100, 120, 130
 BUTTON, PAGE_ARROW = (150, 60), (52, 68)
+# The hub's button that opens the bar; folded, the bar leaves it turned by 45 degrees, and a hole of this radius
+# takes all of it.
+EXPAND, EXPAND_HOLE = (900, 46), 54
 # Where a hint leaves what it is about in sight: on the task dialogs, over the picture beside the rewards.
 TASK_HINT = (245, 372)
 
@@ -141,7 +144,7 @@ _STEPS = [
            point(LEVEL_UP, 480, 116, "A new level!", (720, 150), size=BUTTON),
            point(CAMPAIGN, 880, 495, "Back to town.", (720, 385), size=32)),
     # Gear: the sword that the first task gave.
-    *chain(41, point(HUB, 911, 45, "Open the bar of buttons.", (680, 130), size=46),
+    *chain(41, point(HUB, *EXPAND, "Open the bar of buttons.", (680, 130), size=EXPAND_HOLE),
            point(HUB, 176, 46, "Your heroes and your pack.", (400, 150)),
            talk(HEROES, GEAR),
            point(HEROES, 0, 0, "Your new sword.", (330, 440), size=(74, 74)),
@@ -164,9 +167,9 @@ _STEPS = [
     # Features as the levels open them.
     *chain(181, point(HUB, 560, 492, "The lottery opens today.", (560, 330)),
            point(LOTTERY, 232, 98, "The first draw is free.", (480, 300), size=BUTTON)),
-    *chain(190, point(HUB, 911, 45, "A fourth station is open.", (680, 130), size=46),
+    *chain(190, point(HUB, *EXPAND, "A fourth station is open.", (680, 130), size=EXPAND_HOLE),
            point(HUB, 268, 46, "Formation.", (500, 150)),
-           point(FORMATION, 220, 100, "Put your new hero in the team.", (560, 130), size=(100, 124)),
+           point(FORMATION, 210, 115, "Put your new hero in the team.", (560, 130), size=(108, 114)),
            point(FORMATION, 916, 509, "Done.", (680, 440), size=32),
            point(HUB, 176, 46, "Now make your new hero stronger.", (400, 150)), skippable=(190,)),
     *chain(201, point(HUB, 736, 492, "The events.", (520, 380)),
@@ -193,17 +196,8 @@ _STEPS = [
 ]
 table("tutorial", _STEPS)
 _FIRSTS = [step["guideId"] for step in _STEPS if step["guideId"] not in {other["nextGuideId"] for other in _STEPS}]
-# Every step at which a chain has ended in a released game, by chain. Accounts keep only a chain's last step done,
-# so a chain saved at one of these was finished, and steps added after it later never reopen it. A chain that
-# gains steps keeps its old end here beside the new one.
-RELEASED_ENDS = {11: (119, 120), 4: (46, 47, 50), 16: (168,), 17: (172,), 18: (182,), 19: (194,), 20: (203,),
-                 21: (214,), 22: (226,), 23: (232,), 24: (245,)}
-_ENDS = {step["mainGuideId"]: step["guideId"] for step in _STEPS if step["nextGuideId"] == 0}
-for _chain, _end in _ENDS.items():
-    assert _end in RELEASED_ENDS.get(_chain, ()), f"the end {_end} of guide chain {_chain} is not among RELEASED_ENDS"
 table("mainTutorial", (dict(mainGuideId=first // 10, startGuideId=first, isBreak=0, isIndependenceGuide=False,
-                            nextMainGuideId=_FIRSTS[place + 1] // 10 if place + 1 < len(_FIRSTS) else 0,
-                            formerEnds=";".join(str(end) for end in RELEASED_ENDS[first // 10] if end != _ENDS[first // 10]))
+                            nextMainGuideId=_FIRSTS[place + 1] // 10 if place + 1 < len(_FIRSTS) else 0)
                        for place, first in enumerate(_FIRSTS)))
 
 table("Dialogue", _LINES)

@@ -101,16 +101,26 @@ std::optional<std::string> read(std::string_view name) {
     return content;
 }
 
-bool writeAtomically(const fs::path& path, std::string_view content, std::string_view mark) {
+std::optional<fs::path> writeDraft(const fs::path& path, std::string_view content, std::string_view mark) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     std::string draft = path.string() + "." + draftStem(mark) + std::string(kDraftLetters, 'X');
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
-    if (file < 0) return false;
+    if (file < 0) return std::nullopt;
     const bool written = writeAll(file, content) && ::fsync(file) == 0;
-    if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (::close(file) == 0 && written) return draft;
     const int fault = errno;
     ::unlink(draft.c_str());
+    errno = fault;
+    return std::nullopt;
+}
+
+bool writeAtomically(const fs::path& path, std::string_view content, std::string_view mark) {
+    const auto draft = writeDraft(path, content, mark);
+    if (!draft) return false;
+    if (::rename(draft->c_str(), path.c_str()) == 0) return true;
+    const int fault = errno;
+    ::unlink(draft->c_str());
     errno = fault;
     return false;
 }

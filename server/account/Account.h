@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -35,6 +36,9 @@ struct OwnedItem {
 
     bool operator==(const OwnedItem&) const = default;
 };
+
+/// The highest that a user id or an account's `lastKey` reaches, so that one more always fits in an `int`.
+inline constexpr int kLastNumber = std::numeric_limits<int>::max() - 1;
 
 /// The hero id that stands for the player's own role.
 inline constexpr int kRole = 0;
@@ -99,8 +103,11 @@ struct Account {
     OwnedItem& item(const std::string& key);
     /// Refuses when the bag has no such item.
     OwnedItem takeFromBag(const std::string& key);
-    /// A key that this account has never used.
-    std::string newKey() { return "k" + std::to_string(++lastKey); }
+    /// A key that this account has never used; refuses when they have all been given.
+    std::string newKey() {
+        require(lastKey < kLastNumber, Error::NotAllowed);
+        return "k" + std::to_string(++lastKey);
+    }
 
     /// Empties the daily members at midnight. The counts that the sign-in reply gave a signed-in client wait.
     void startNewDay(bool signedIn);

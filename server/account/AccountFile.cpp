@@ -230,6 +230,26 @@ void checkIdentity(const Account& account, int userId) {
     const bool isComputer = account.id <= kComputerPlayers;
     if (!isComputer && account.login.empty()) throw Damage("lacks a login");
     if (isComputer && !account.login.empty()) throw Damage("gives a computer-run player a login");
+    if (account.id > kLastNumber) throw Damage("has an id beyond any that the server gives");
+    if (account.lastKey < 0 || account.lastKey > kLastNumber)
+        throw Damage("has a lastKey beyond any that the server gives");
+}
+
+/// A removal that only the server could have written, or the journal's damage.
+void checkRemovals(const Journal& journal, const std::set<int>& filed) {
+    const std::set<int> removed(journal.removed.begin(), journal.removed.end());
+    for (const int userId : journal.removed) {
+        const auto damage = [userId](const std::string& what) {
+            return Damage(fmt::format("removes account {}, {}", userId, what));
+        };
+        if (userId <= kComputerPlayers) throw damage("a computer-run player");
+        if (journal.accounts.contains(userId)) throw damage("which it writes too");
+        if (removed.size() != journal.removed.size()) throw damage("more than once");
+        const auto newer = std::find_if(filed.upper_bound(userId), filed.end(),
+                                        [&](int other) { return !removed.contains(other); });
+        if (filed.contains(userId) && newer != filed.end())
+            throw damage(fmt::format("which is older than account {}", *newer));
+    }
 }
 
 /// What `read` makes of the file's text; damage throws an error that names the file.
@@ -284,9 +304,10 @@ SharedState readSharedState(const std::filesystem::path& file) {
     return readFile(file, fromJson<SharedState>);
 }
 
-Journal readJournal(const std::filesystem::path& file) {
-    return readFile(file, [](const std::string& text) {
+Journal readJournal(const std::filesystem::path& file, const std::set<int>& filed) {
+    return readFile(file, [&filed](const std::string& text) {
         Journal journal = fromJson<Journal>(text);
+        checkRemovals(journal, filed);
         for (const auto& [userId, account] : journal.accounts) {
             checkPart(fmt::format("account {}", userId),
                       [&] { checkIdentity(fromJson<Account>(account), userId); });

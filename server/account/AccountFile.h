@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "server/account/Account.h"
 
@@ -10,7 +11,8 @@ namespace server {
 struct Journal {
     /// The new text of each account's file, by user id.
     std::map<int, std::string> accounts;
-    /// The accounts whose file goes.
+    /// The accounts whose file goes. Only older servers wrote these, to take back an account that a failed
+    /// transaction had made.
     std::vector<int> removed;
     /// The new text of the shared file; empty when it stays.
     std::string shared;
@@ -32,7 +34,8 @@ Account readAccount(const std::filesystem::path& file, int userId);
 Account readTemplate(const std::filesystem::path& file);
 SharedState readSharedState(const std::filesystem::path& file);
 /// Also checks each text in it as the file that the text replaces is checked, so that a replay writes no
-/// damage.
-Journal readJournal(const std::filesystem::path& file);
+/// damage, and each removal as one that the server could have written: of the newest accounts among `filed`,
+/// the users whose files there are, which only a transaction that made them and then failed takes back.
+Journal readJournal(const std::filesystem::path& file, const std::set<int>& filed);
 
 }  // namespace server

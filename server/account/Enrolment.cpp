@@ -92,7 +92,7 @@ const Account* findByCode(const std::string& code) {
 }
 
 Account& accountOfCode(const std::string& code) {
-    require(!code.empty() && code.size() <= kLongestCode, Error::NameInvalid);
+    require(code.size() <= kLongestCode && isText(code, 1, kLongestCode), Error::NameInvalid);
     if (const Account* known = findByCode(code)) return world().edit(known->id);
     Account& account = code.starts_with(kVeteranCode) ? addVeteran() : addNewcomer();
     account.login = codeLogin(code);

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <regex>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "server/account/Population.h"
 #include "server/core/Routes.h"
@@ -38,14 +41,6 @@ bool isDraft(const fs::directory_entry& file) {
     static const std::regex kDraft(
         fmt::format(R"((\d+|shared|journal)\.json\.{}-[0-9A-Za-z]{{6}})", kDraftMark));
     return file.is_regular_file() && std::regex_match(file.path().filename().string(), kDraft);
-}
-
-/// Waits until what has been renamed and removed in the folder is on the disk.
-void syncFolder(const fs::path& folder) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = handle >= 0 && ::fsync(handle) == 0;
-    if (handle >= 0) ::close(handle);
-    if (!synced) throw std::runtime_error("cannot save " + folder.string());
 }
 
 const Account* findBy(const std::map<int, Account>& accounts, std::string Account::*field,
@@ -79,16 +74,78 @@ World& world() {
     return *current;
 }
 
+World::Folder::Folder(const fs::path& path)
+    : handle_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (handle_ < 0) throw std::runtime_error("cannot open " + path.string());
+}
+
+World::Folder::~Folder() {
+    ::close(handle_);
+}
+
+bool World::Folder::sync() const {
+    return ::fsync(handle_) == 0;
+}
+
+/// The drafts of one write, all made before the first file is replaced. Those not put in place go with it.
+class World::Drafts {
+public:
+    explicit Drafts(World& world) : world_(world) {}
+    ~Drafts() {
+        for (const auto& [file, draft] : drafts_) ::unlink(draft.c_str());
+    }
+    Drafts(const Drafts&) = delete;
+    Drafts& operator=(const Drafts&) = delete;
+
+    /// Throws when the draft cannot be made.
+    void add(const fs::path& file, const std::string& text) {
+        const int64_t number = ++world_.draftsMade_;
+        std::optional<fs::path> draft;
+        if (number >= world_.firstFailing_ && number <= world_.lastFailing_) {
+            errno = EMFILE;
+        } else {
+            draft = engine::files::writeDraft(file, text, kDraftMark);
+        }
+        if (!draft) {
+            const int fault = errno;
+            throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(fault)));
+        }
+        drafts_[file] = *draft;
+    }
+    void addAll(const Journal& journal) {
+        for (const auto& [userId, text] : journal.accounts) add(world_.fileOf(userId), text);
+        if (!journal.shared.empty()) add(world_.folder_ / kSharedFile, journal.shared);
+    }
+    /// Renames the file's draft over it; gives whether it could.
+    bool place(const fs::path& file) {
+        world_.countWrite();
+        const auto draft = drafts_.find(file);
+        if (::rename(draft->second.c_str(), file.c_str()) != 0) return false;
+        drafts_.erase(draft);
+        return true;
+    }
+
+private:
+    World& world_;
+    std::map<fs::path, fs::path> drafts_;
+};
+
 World::World(fs::path folder, uint32_t seed)
     : folder_(fs::absolute(folder).lexically_normal()), random_(seed) {
     // A computer-run player has a file only once something has happened to it.
     for (Account& account : computerPlayers()) accounts_[account.id] = std::move(account);
     fs::create_directories(folder_ / kAccountsFolder);
-    if (fs::exists(folder_ / kJournalFile)) {
+    folders_[0] = std::make_unique<Folder>(folder_ / kAccountsFolder);
+    folders_[1] = std::make_unique<Folder>(folder_);
+    if (const fs::path journalFile = folder_ / kJournalFile; fs::exists(journalFile)) {
         // Every text is checked before the first is written, and the journal stays until all are on the disk.
-        apply(readJournal(folder_ / kJournalFile));
-        syncFolders();
-        fs::remove(folder_ / kJournalFile);
+        const Journal journal = readJournal(journalFile, filedUsers());
+        Drafts drafts(*this);
+        drafts.addAll(journal);
+        if (const auto unwritten = apply(journal, drafts))
+            throw std::runtime_error("cannot write " + *unwritten);
+        if (!syncFolders()) throw std::runtime_error("cannot save " + folder_.string());
+        fs::remove(journalFile);
     }
     removeDrafts();
     for (const auto& file : fs::directory_iterator(folder_ / kAccountsFolder)) {
@@ -97,6 +154,8 @@ World::World(fs::path folder, uint32_t seed)
         accounts_[account.id] = std::move(account);
     }
     if (fs::exists(folder_ / kSharedFile)) shared_ = readSharedState(folder_ / kSharedFile);
+    checkUnique(&Account::login, "login");
+    checkUnique(&Account::nickname, "nickname");
     current = this;
 }
 
@@ -131,7 +190,10 @@ Account& World::edit(int userId) {
 }
 
 Account& World::add(Account account) {
-    const int userId = std::max(kFirstUserId, accounts_.empty() ? 0 : accounts_.rbegin()->first + 1);
+    // The start refuses a file whose id is beyond the last.
+    const int newest = accounts_.empty() ? 0 : accounts_.rbegin()->first;
+    require(newest < kLastNumber, Error::NotAllowed);
+    const int userId = std::max(kFirstUserId, newest + 1);
     account.id = userId;
     before_[userId] = std::nullopt;
     return accounts_[userId] = std::move(account);
@@ -152,8 +214,6 @@ bool World::isQueued(int userId, Msg id) const {
 
 std::deque<World::Push> World::transact(const std::function<void()>& change) {
     before_.clear();
-    saved_.clear();
-    sharedSaved_ = false;
     outbox_.clear();
     sharedBefore_ = shared_;
     try {
@@ -176,9 +236,32 @@ int World::userOfFile(const fs::path& file) const {
     return userId && fileOf(*userId) == file ? *userId : 0;
 }
 
-void World::syncFolders() const {
-    syncFolder(folder_ / kAccountsFolder);
-    syncFolder(folder_);
+void World::checkUnique(std::string Account::*field, const char* what) const {
+    const auto nameOf = [this](int userId) {
+        const fs::path file = fileOf(userId);
+        return fs::exists(file) ? file.string() : fmt::format("the computer-run player {}", userId);
+    };
+    std::map<std::string_view, int> owners;
+    for (const auto& [userId, account] : accounts_) {
+        if ((account.*field).empty()) continue;
+        const auto [owner, isFirst] = owners.try_emplace(account.*field, userId);
+        if (!isFirst) {
+            throw std::runtime_error(
+                fmt::format("{} and {} hold the same {}", nameOf(owner->second), nameOf(userId), what));
+        }
+    }
+}
+
+std::set<int> World::filedUsers() const {
+    std::set<int> users;
+    for (const auto& file : fs::directory_iterator(folder_ / kAccountsFolder)) {
+        if (const int userId = userOfFile(file.path())) users.insert(userId);
+    }
+    return users;
+}
+
+bool World::syncFolders() const {
+    return folders_[0]->sync() && folders_[1]->sync();
 }
 
 void World::removeDrafts() const {
@@ -208,59 +291,64 @@ void World::undoChanges() {
         }
     }
     shared_ = sharedBefore_;
-    // The files that the transaction has replaced go back to what they were, all at once.
-    Journal undo;
-    for (const int userId : saved_) {
-        if (const Account* account = find(userId)) {
-            undo.accounts[userId] = toJson(*account);
-        } else {
-            undo.removed.push_back(userId);
-        }
-    }
-    if (sharedSaved_) undo.shared = toJson(shared_);
-    write(undo);
 }
 
-void World::write(const Journal& journal) {
-    // A journal that an interrupted transaction left must give way to this one's, however short.
-    const bool isJournalled = journal.size() > 1 || hasJournal_;
-    if (isJournalled) {
-        const std::string text = toJson(journal);
-        replace(folder_ / kJournalFile, &text);
-        syncFolders();
-        hasJournal_ = true;
+void World::write(const Journal& changes) {
+    if (changes.size() == 0) return;
+    // A journal whose files are not all in place yet is part of this one, or the next start would lose it.
+    Journal whole = pending_;
+    for (const auto& [userId, text] : changes.accounts) whole.accounts[userId] = text;
+    if (!changes.shared.empty()) whole.shared = changes.shared;
+    const bool isJournalled = whole.size() > 1 || pending_.size() > 0;
+    const fs::path journalFile = folder_ / kJournalFile;
+    // Every draft is made before the first file is replaced, so that what follows needs no new descriptor and
+    // a refusal leaves every file as it was.
+    Drafts drafts(*this);
+    if (isJournalled) drafts.add(journalFile, toJson(whole));
+    drafts.addAll(whole);
+    if (!isJournalled) {
+        if (const auto unwritten = apply(whole, drafts))
+            throw std::runtime_error("cannot write " + *unwritten);
+        killCountdown_.reset();
+        return;
     }
-    apply(journal);
-    if (isJournalled) {
-        syncFolders();
-        replace(folder_ / kJournalFile, nullptr);
+    if (!drafts.place(journalFile)) throw std::runtime_error("cannot write " + journalFile.string());
+    // The change stands from here on: what cannot be put in place now, the next write or start puts there.
+    pending_ = std::move(whole);
+    const auto unwritten = syncFolders() ? apply(pending_, drafts) : journalFile.string();
+    if (!unwritten && syncFolders()) {
+        countWrite();
+        std::error_code error;
+        if (fs::remove(journalFile, error)) pending_ = {};
     }
-    hasJournal_ = false;
-    if (journal.size() > 0) killCountdown_.reset();
+    if (pending_.size() > 0)
+        engine::logging::error(
+            fmt::format("the journal stays: cannot write {}", unwritten.value_or(journalFile.string())));
+    killCountdown_.reset();
 }
 
-void World::apply(const Journal& journal) {
+std::optional<std::string> World::apply(const Journal& journal, Drafts& drafts) {
     for (const auto& [userId, text] : journal.accounts) {
-        replace(fileOf(userId), &text);
-        saved_.push_back(userId);
+        if (!drafts.place(fileOf(userId))) return fileOf(userId).string();
     }
     for (const int userId : journal.removed) {
-        replace(fileOf(userId), nullptr);
-        saved_.push_back(userId);
+        countWrite();
+        std::error_code error;
+        fs::remove(fileOf(userId), error);
+        if (error) return fileOf(userId).string();
     }
-    if (!journal.shared.empty()) {
-        replace(folder_ / kSharedFile, &journal.shared);
-        sharedSaved_ = true;
-    }
+    if (!journal.shared.empty() && !drafts.place(folder_ / kSharedFile))
+        return (folder_ / kSharedFile).string();
+    return std::nullopt;
 }
 
-void World::replace(const fs::path& file, const std::string* text) {
+void World::countWrite() {
     if (killCountdown_ && (*killCountdown_)-- == 0) std::raise(SIGKILL);
-    if (!text) {
-        fs::remove(file);
-    } else if (!engine::files::writeAtomically(file, *text, kDraftMark)) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+}
+
+void World::failDrafts(int first, int count) {
+    firstFailing_ = draftsMade_ + first;
+    lastFailing_ = firstFailing_ + count - 1;
 }
 
 void World::keepCalendar() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "server/account/Account.h"
@@ -77,33 +78,59 @@ public:
     /// For tests: the next transaction that saves ends the program, as a kill would, once it has replaced or
     /// removed so many files.
     void killAfterWrites(int count) { killCountdown_ = count; }
+    /// For tests: of the drafts made from now on, the `first`th (counting from 1) and the `count - 1` after
+    /// it cannot be made, as when the process is out of descriptors.
+    void failDrafts(int first, int count);
 
 private:
+    /// A folder held open, so that waiting for it to reach the disk takes no new descriptor.
+    class Folder {
+    public:
+        explicit Folder(const std::filesystem::path& path);
+        ~Folder();
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+        /// Waits until what has been renamed and removed in it is on the disk; gives whether it is.
+        bool sync() const;
+
+    private:
+        int handle_;
+    };
+    class Drafts;
+
     std::filesystem::path fileOf(int userId) const;
     /// The user whose file has this name; 0 for a name that `fileOf` gives nobody.
     int userOfFile(const std::filesystem::path& file) const;
-    /// Waits until the files that have been replaced or removed are on the disk.
-    void syncFolders() const;
+    /// Stops the start at two accounts that share a login or a nickname, which the server never gives twice.
+    void checkUnique(std::string Account::*field, const char* what) const;
+    /// The users whose files are in the accounts folder.
+    std::set<int> filedUsers() const;
+    /// Waits until the files that have been replaced or removed are on the disk; gives whether they are.
+    bool syncFolders() const;
     void removeDrafts() const;
     void saveChanges();
     void undoChanges();
-    /// Replaces the files all at once for a kill: when it names more than one, the journal goes first.
-    void write(const Journal& journal);
-    void apply(const Journal& journal);
-    /// Removes the file when there is no text.
-    void replace(const std::filesystem::path& file, const std::string* text);
+    /// Replaces the files for good or not at all: when it names more than one, or a journal is left, the
+    /// journal holds them all first. Throws only when no file has changed.
+    void write(const Journal& changes);
+    /// Replaces the files that a journal names, which all have their drafts; gives the first that could not
+    /// be.
+    std::optional<std::string> apply(const Journal& journal, Drafts& drafts);
+    /// Counts a file that is replaced or removed, for `killAfterWrites`.
+    void countWrite();
 
     std::filesystem::path folder_;
+    std::unique_ptr<Folder> folders_[2];
     std::map<int, Account> accounts_;
     SharedState shared_, sharedBefore_;
     /// The accounts that the running transaction has opened, as they were; nothing for a new one.
     std::map<int, std::optional<Account>> before_;
-    /// The files that the running transaction has replaced or removed.
-    std::vector<int> saved_;
-    bool sharedSaved_ = false;
-    /// Whether the journal is on disk.
-    bool hasJournal_ = false;
+    /// The journal that is on the disk because not all of its files could be replaced; empty when there is
+    /// none. The next transaction takes it into its own.
+    Journal pending_;
     std::optional<int> killCountdown_;
+    /// The drafts made so far, and the numbers of those that are to fail, from the first up to the last.
+    int64_t draftsMade_ = 0, firstFailing_ = 0, lastFailing_ = -1;
     std::deque<Push> outbox_;
     std::set<int> online_;
     Random random_;

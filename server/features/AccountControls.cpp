@@ -141,8 +141,15 @@ std::string killAfterWrites(const Query& query) {
     return "ok";
 }
 
+std::string failDrafts(const Query& query) {
+    world().failDrafts(query.number("draft", 1, kMost),
+                       query.has("count") ? query.number("count", 0, kMost) : 1);
+    return "ok";
+}
+
 const Feature kFeature([](Routes& routes) {
     routes.control("account", audit);
+    routes.control("fail", failDrafts);
     routes.control("set", prepare);
     routes.control("kill", killAfterWrites);
 });

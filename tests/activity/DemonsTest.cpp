@@ -45,6 +45,17 @@ protected:
         report->setIsVictory(false);
         open(souls, report);
     }
+    /// The demon's picture has left its panel for the gourd, which swallows it.
+    static bool capturePlays() {
+        const Picture gourd = Picture::named("zhuoyao/zi_hulu_shouyao.png");
+        const bool swallowed =
+            std::ranges::any_of(scene().getChildren()[0]->getChildren(), [&](const auto& child) {
+                const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+                return sprite && sprite->getPicture().texture == gourd.texture &&
+                       sprite->getPicture().region == gourd.region;
+            });
+        return swallowed && !isOnShow("Panel_yaoguai");
+    }
     static int firstDemon() { return tables().getZhuoYaoNpcDictionary().values().front()->getId(); }
 
     static std::string gourd(int number) { return formatText("ScrollView_hulu/Panel_huluItem_%d/", number); }
@@ -173,6 +184,8 @@ TEST_F(Demons, ALostDemonIsBoughtFromFiftyYuanbaoForTheRepliesGoldAndSouls) {
             continue;
         }
         EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::DemonCatchForYuanbao)));
+        EXPECT_TRUE(capturePlays()) << "while the request is on its way";
+        EXPECT_EQ(player().getYuanbao(), each.yuanbao) << "paid when the reply comes";
         auto* won = zhuoyaoXunYao::create();
         won->setId(1234);
         won->setZhanLi(7);

@@ -10,14 +10,20 @@
 #include "engine/anim/FrameAnimation.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "fight/BattleAnimation.h"
 #include "fight/BattlefieldAuto.h"
 #include "fight/BattlefieldHand.h"
 #include "fight/FightScene.h"
 #include "fight/FighterWidgets.h"
+#include "fight/PKConstant.h"
+#include "fight/artifact/FB.h"
 #include "fight/rules/PKUtils.h"
 #include "fight/rules/Reports.h"
+#include "fight/skill/FlowBg.h"
 #include "res/FeatureRes.h"
+#include "shader/ShaderSprites.h"
 #include "tests/fight/Lineup.h"
+#include "tests/fight/Timeline.h"
 #include "tests/support/Stage.h"
 #include "tests/support/Support.h"
 #include "util/MyLog.h"
@@ -30,9 +36,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Rows of the sample tables.
-enum : int { kSoldier = 110002, kBoss = 300000, kTower = 511004, kFury = 1 };
+enum : int {
+    kSoldier = 110002,
+    kBoss = 300000,
+    kMirror = 511003,
+    kTower = 511004,
+    kBell = 511009,
+    kFury = 1
+};
 enum : int { kCombo = 10401, kThreeHits = 10501, kMarking = 10801 };
-constexpr int kArtifacts[] = {511003, kTower, 511009, 511016, 511019};
+constexpr int kArtifacts[] = {kMirror, kTower, kBell, 511016, 511019};
 
 /// `TARNO_BATTLES=1000` makes the random tests thorough.
 int battleCount() {
@@ -72,19 +85,40 @@ protected:
     }
     FightHero& hero(int key) const { return *field->getHeroForKey(key); }
 
-    /// Sturdy soldiers on the given stations; no turn starts by itself.
-    BattlefieldHand* stageSoldiers(const std::vector<int>& keys) {
+    /// Sturdy soldiers on the given stations, which `dress` may change; no turn starts by itself.
+    BattlefieldHand* stageSoldiers(const std::vector<int>& keys,
+                                   const std::function<void(AutoFightHeroReceiveInfo&)>& dress = {}) {
         AutoFightReceiveInfo setup;
-        for (const int key : keys) support::enlist(setup, key, kSoldier).setAtk(100);
+        for (const int key : keys) {
+            AutoFightHeroReceiveInfo& fighter = support::enlist(setup, key, kSoldier);
+            fighter.setAtk(100);
+            if (dress) dress(fighter);
+        }
         return stage(BattlefieldHand::create(this, setup));
     }
-    /// A round in which 11 takes 100 health from 21.
-    FightInfo* blow(int skillId) const {
+    /// The first node of a kind on the field that passes a test, or null.
+    template <class Kind>
+    Kind* onField(const std::function<bool(const Kind&)>& passes = {}) const {
+        for (const auto& child : field->getChildren()) {
+            auto* node = dynamic_cast<Kind*>(child.get());
+            if (node && (!passes || passes(*node))) return node;
+        }
+        return nullptr;
+    }
+    /// Whether an animation plays a movement on the field at a point.
+    bool playsAt(const std::string& movement, Vec2 point) const {
+        return onField<BattleAnimation>([&](const BattleAnimation& animation) {
+            return animation.getMovementName() == movement && isAt(animation, point);
+        });
+    }
+    static bool isAt(const Node& node, Vec2 point) { return (node.getPosition() - point).length() < 0.05f; }
+    /// A round in which 11, or another, takes 100 health from 21, or another.
+    FightInfo* blow(int skillId, int attacker = 11, int target = 21) const {
         auto* hit = HitInfo::create();
         hit->setBlood(100);
         auto* round = FightInfo::create();
-        round->setAttackHeroKey(11);
-        round->setAttack(skillId, false, {PKUtils::makeMessage(hero(21), FightMsg::kHit, hit)});
+        round->setAttackHeroKey(attacker);
+        round->setAttack(skillId, false, {PKUtils::makeMessage(hero(target), FightMsg::kHit, hit)});
         return round;
     }
 
@@ -589,6 +623,351 @@ TEST_F(Battle, AFightThatCannotBePlayedLeadsBackToItsMap) {
                                 [](const auto& node) { return dynamic_cast<MoveToDisappear*>(node.get()); }));
         run(3);
         EXPECT_TRUE(dynamic_cast<RaidScene*>(TopLayer::sCurrTopLayer));
+    }
+}
+
+using support::playTimeline;
+using support::Shown;
+using support::Span;
+
+bool reels(const FightHero& hero) {
+    return hero.getState() == HeroState::BeingHit;
+}
+
+TEST_F(Battle, AMissedFighterDodgesUnderItsImageAndAStruckOneShakesRedThenBright) {
+    stageSoldiers({11, 21});
+    const Vec2 struck = hero(11).getHome(), missed = hero(21).getHome();
+    auto* miss = HitInfo::create();
+    miss->setIsMiss(true);
+    auto* hit = HitInfo::create();
+    hit->setBlood(100);
+    hero(21).onSkillHit(nullptr, miss);
+    hero(11).onSkillHit(nullptr, hit);
+    const auto missImage = [&] {
+        return onField<BrightnessSprite>([&](const BrightnessSprite& image) {
+            return isAt(image, missed + Vec2{-40, 90});
+        });
+    };
+    const BrightnessSprite& body = *hero(11).getHeroSprite();
+    playTimeline(
+        {
+            {"the miss image over 21", 0, 0.4667f, [&] { return missImage(); }},
+            {"the miss image at full size", 0.0667f, 0.4667f,
+             [&] { return missImage() && std::abs(missImage()->getScaleX() - 1) < 0.001f; }},
+            {"the miss image lit", 0.0667f, 0.1333f,
+             [&] { return missImage() && missImage()->getParameter() > 0; }},
+            {"the miss image fading", 0.3333f, 0.4667f,
+             [&] { return missImage() && missImage()->getOpacity() < 255; }},
+            {"21 aside", 0, 0.4333f, [&] { return hero(21).getPosition().x > missed.x + 0.05f; }},
+            {"21 a hundred aside", 0.1667f, 0.3f,
+             [&] {
+                 return isAt(*hero(21).getFightHeroNode(), missed + Vec2{100, 0});
+             }},
+            {"21 dodging", 0, 0.4333f, [&] { return reels(hero(21)); }},
+            {"11 thrown back", 0, 0.0333f,
+             [&] {
+                 return isAt(*hero(11).getFightHeroNode(), struck - Vec2{30, 0});
+             }},
+            {"11 red", 0, 0.0333f, [&] { return body.getColor() == colors::kRed; }},
+            {"11 bright", 0.0333f, 0.1f, [&] { return body.getParameter() == 0.5f; }},
+            {"11 forward of its place", 0.1f, 0.1667f,
+             [&] { return hero(11).getPosition().x > struck.x + 0.05f; }},
+            {"11 reeling", 0, 0.1667f, [&] { return reels(hero(11)); }},
+            {"the blow's animation before 11, facing it", 0, Span::kRead,
+             [&] {
+                 return onField<BattleAnimation>([&](const BattleAnimation& blow) {
+                     return blow.getMovementName() == "hitAnim" && isAt(blow, struck + Vec2{30, 60}) &&
+                            blow.getScaleX() == -1;
+                 });
+             }},
+        },
+        1);
+}
+
+TEST_F(Battle, APreludeZoomsItsCasterAndItsBannerPassesInOneAndAThirdSeconds) {
+    for (const int caster : {11, 21}) {
+        SCOPED_TRACE(caster);
+        stageSoldiers({11, 21})->triggerSkill(&hero(caster), kCombo);
+        const Node& body = *hero(caster).getFightHeroNode();
+        const float facing = caster == 11 ? 1 : -1;
+        // The ink band, the caster's picture and the skill's name are blurred; the name's echo comes last.
+        const auto part = [&](size_t which) -> const Node* {
+            const FlowBgNode* banner = onField<FlowBgNode>();
+            if (!banner || banner->getChildren().empty()) return nullptr;
+            if (which == 3) return banner->getChildren().back();
+            std::vector<const Node*> blurred;
+            for (const auto& child : banner->getChildren()) {
+                if (dynamic_cast<const SpriteBlur*>(child.get())) blurred.push_back(child.get());
+            }
+            return which < blurred.size() ? blurred[which] : nullptr;
+        };
+        const auto shows = [&](size_t which) {
+            const Node* shown = part(which);
+            return shown && shown->isVisible() && shown->getOpacity() > 0;
+        };
+        const auto atMark = [&] {
+            const Node* picture = part(1);
+            if (!picture) return false;
+            // It drifts by a tenth of its width from its mark.
+            const float drift = static_cast<float>(static_cast<int>(picture->getSize().width) / -10);
+            const Vec2 at = picture->getPosition();
+            return at.y == 65 && at.x <= -128 + 0.05f && at.x >= -128 + drift - 0.05f;
+        };
+        playTimeline(
+            {
+                {"the caster larger", 0, 1.0667f, [&] { return body.getScaleX() > 1.0001f; }},
+                {"the caster grown by half", 0.1667f, 0.9f,
+                 [&] { return std::abs(body.getScaleX() - 1.5f) < 0.001f; }},
+                {"the field dark", 0, 1.0667f, [&] { return dark; }},
+                {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
+                {"the banner facing the caster's foes", 0, 1.3333f,
+                 [&] { return onField<FlowBgNode>() && onField<FlowBgNode>()->getScaleX() == facing; }},
+                {"the ink band at its place", 0.3333f, 1.0667f,
+                 [&] {
+                     return part(0) && isAt(*part(0), {19, 54});
+                 }},
+                {"the caster's picture", 0.1333f, 1.2f, [&] { return shows(1); }},
+                {"the caster's picture at its mark", 0.2667f, 1.0f, atMark},
+                {"the name", 0.0667f, 1.3333f, [&] { return shows(2); }},
+                {"the name at full strength", 0.2667f, 1.1333f,
+                 [&] { return part(2) && part(2)->getOpacity() == 255; }},
+                {"the name reading left to right", 0, 1.3333f,
+                 [&] { return part(2) && part(2)->getScaleX() * facing > 0; }},
+                {"the name's echo", 0.2f, 0.9333f, [&] { return shows(3); }},
+                {"the caster on its way to its foe", 1.3333f, Span::kRead,
+                 [&] { return hero(caster).getPosition() != hero(caster).getHome(); }},
+            },
+            1.5f);
+        clearStage();
+    }
+}
+
+TEST_F(Battle, AWardPlaysAsItsBannerEndsAndShrinksIntoItsSlotInASixthOfASecond) {
+    stageSoldiers({11, 21})->triggerSkill(&hero(11), kMarking);
+    const std::string ward = ConfigUtils::getSkillConfigById(kMarking)->getSkillAnim();
+    const auto onStage = [&] {
+        return onField<BattleAnimation>(
+            [&](const BattleAnimation& shown) { return shown.getMovementName() == ward; });
+    };
+    const Node& slots = *hero(11).getSpecialSkillNode();
+    auto spans = playTimeline(
+        {
+            {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
+            {"the ward on the field", 1.3333f, Span::kRead, [&] { return onStage(); }},
+            {"the ward shrinking", Span::kRead, Span::kRead,
+             [&] {
+                 const BattleAnimation* shown = onStage();
+                 return shown && shown->getScaleY() < 0.999f && shown->getScaleY() > 0.501f;
+             }},
+            {"the ward at half size in 11's slot", Span::kRead, Span::kLasts,
+             [&] {
+                 return !slots.getChildren().empty() && slots.getChildren().front()->getScaleY() == 0.5f;
+             }},
+            {"the round over", Span::kRead, Span::kLasts, [&] { return !ended.empty(); }},
+        },
+        5);
+    EXPECT_NEAR(spans["the ward shrinking"].until - spans["the ward shrinking"].from, 0.1667f, 0.02f);
+    EXPECT_NEAR(spans["the ward at half size in 11's slot"].from, spans["the ward shrinking"].until, 0.01f);
+    EXPECT_NEAR(spans["the ward on the field"].until, spans["the ward shrinking"].until, 0.01f);
+    EXPECT_GE(spans["the round over"].from, spans["the ward shrinking"].until - 0.01f);
+}
+
+TEST_F(Battle, ASkillStartsAsItsBannerEndsAndAComboRunsToEachFoeAndBackInAFifthOfASecond) {
+    stageSoldiers({11, 21, 22});
+    hero(11).sendFight(blow(kThreeHits));
+    const Node& body = *hero(11).getFightHeroNode();
+    const std::string spell = ConfigUtils::getSkillConfigById(kThreeHits)->getSkillAnim();
+    auto spans = playTimeline(
+        {
+            {"the caster grown by a fifth", 0.1667f, 0.9f,
+             [&] { return std::abs(body.getScaleX() - 1.2f) < 0.001f; }},
+            {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
+            {"the skill on 21", 1.3333f, Span::kRead,
+             [&] {
+                 return onField<BattleAnimation>(
+                     [&](const BattleAnimation& shown) { return shown.getMovementName() == spell; });
+             }},
+            {"21 struck", Span::kRead, Span::kRead, [&] { return reels(hero(21)); }},
+            {"the round over", Span::kRead, Span::kLasts, [&] { return !ended.empty(); }},
+        },
+        4);
+    EXPECT_GT(spans["21 struck"].from, spans["the skill on 21"].from);
+    EXPECT_NEAR(spans["the round over"].from, spans["the skill on 21"].until, 0.01f);
+    clearStage();
+
+    stageSoldiers({11, 21, 22});
+    FightInfo* combo = FightInfo::create();
+    combo->setAttackHeroKey(11);
+    RefVector<FightMsg> blows;
+    for (const int key : {21, 22})
+        blows.push_back(PKUtils::makeMessage(hero(key), FightMsg::kHit, HitInfo::create()));
+    combo->setAttack(kCombo, true, blows);
+    hero(11).sendFight(combo);
+    const auto before = [&](int key) {
+        return isAt(*hero(11).getFightHeroNode(), hero(key).getHome() - Vec2{120, 0});
+    };
+    const auto strikes = [&](int key) {
+        return playsAt("normalAttack", hero(key).getHome() + Vec2{-30, 65});
+    };
+    spans = playTimeline(
+        {
+            {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
+            {"11 before 21", 1.5333f, Span::kRead, [&] { return before(21); }},
+            {"a strike on 21", 1.5667f, Span::kRead, [&] { return strikes(21); }},
+            {"11 before 22", Span::kRead, Span::kRead, [&] { return before(22); }},
+            {"a strike on 22", Span::kRead, Span::kRead, [&] { return strikes(22); }},
+            {"the round over", Span::kRead, Span::kLasts, [&] { return !ended.empty(); }},
+        },
+        4);
+    // Home in a fifth of a second, and on to the next foe in another.
+    EXPECT_NEAR(spans["11 before 22"].from, spans["a strike on 21"].until + 0.4f, 0.02f);
+    EXPECT_NEAR(spans["a strike on 22"].from, spans["11 before 22"].from + 0.0333f, 0.02f);
+    EXPECT_NEAR(spans["the round over"].from, spans["a strike on 22"].until + 0.2f, 0.02f);
+}
+
+TEST_F(Battle, ANormalAttackRunsInAndBackInThreeTenthsOfASecondAndAShotLandsAtTwoFifths) {
+    stageSoldiers({11, 21});
+    hero(11).sendFight(blow(PKUtils::normalAttackId()));
+    const Vec2 home = hero(11).getHome(), stop = hero(21).getHome() - Vec2{120, 0};
+    auto spans = playTimeline(
+        {
+            {"11 on its way", 0, 0.3f,
+             [&] {
+                 const float x = hero(11).getPosition().x;
+                 return x > home.x + 0.05f && x < stop.x - 0.05f;
+             }},
+            {"11 before 21", 0.3f, Span::kRead, [&] { return isAt(*hero(11).getFightHeroNode(), stop); }},
+            {"a strike on 21", 0.3333f, Span::kRead,
+             [&] {
+                 return playsAt("normalAttack", hero(21).getHome() + Vec2{-30, 65});
+             }},
+            {"21 struck", Span::kRead, Span::kRead, [&] { return reels(hero(21)); }},
+            {"the round over", Span::kRead, Span::kLasts, [&] { return !ended.empty(); }},
+        },
+        2);
+    EXPECT_GT(spans["21 struck"].from, spans["a strike on 21"].from);
+    EXPECT_LE(spans["21 struck"].from, spans["a strike on 21"].until);
+    EXPECT_NEAR(spans["the round over"].from, spans["a strike on 21"].until + 0.3f, 0.02f) << "the run home";
+    clearStage();
+
+    const auto kinds = ConfigManager::getInstance()->getAllHerosDictionary().values();
+    const auto archer = std::find_if(kinds.begin(), kinds.end(), [](const auto& kind) {
+        return kind->getType() == HeroClass::Intelligence && kind->getId() != kBoss;
+    });
+    ASSERT_NE(archer, kinds.end());
+    stageSoldiers({11, 21}, [&](AutoFightHeroReceiveInfo& fighter) {
+        if (fighter.getHeroKey() == 11) fighter.setHeroId((*archer)->getId());
+    });
+    hero(11).sendFight(blow(PKUtils::normalAttackId()));
+    const auto shot = [&] {
+        const auto& shown = scene().getChildren();
+        return std::any_of(shown.begin(), shown.end(),
+                           [](const auto& node) { return dynamic_cast<Sprite*>(node.get()); });
+    };
+    playTimeline(
+        {
+            {"11 forward of its place", 0, 0.2667f,
+             [&] { return hero(11).getPosition().x > home.x + 0.05f; }},
+            {"11 fifty forward", 0.1f, 0.1f + 1.f / 240,
+             [&] {
+                 return isAt(*hero(11).getFightHeroNode(), home + Vec2{50, 0});
+             }},
+            {"the shot in flight", 0.1f, 0.4f, shot},
+            {"21 struck", 0.4f, 0.5667f, [&] { return reels(hero(21)); }},
+            {"the round over", 0.4f, Span::kLasts, [&] { return !ended.empty(); }},
+        },
+        1);
+}
+
+TEST_F(Battle, TheBossBitesForANormalAttackBreathesForASkillAndIdlesAsTheRoundEnds) {
+    const struct {
+        int skillId;
+        const char* movement;
+    } attacks[] = {{PKUtils::normalAttackId(), "ATK1"}, {kThreeHits, "ATK2"}};
+    for (const auto& [skillId, movement] : attacks) {
+        SCOPED_TRACE(movement);
+        FighterTable fighters;
+        for (const auto& [key, heroId] : {std::pair(11, int{kSoldier}), std::pair(21, int{kBoss})}) {
+            auto* record = HeroInfo::create();
+            record->setHeroId(heroId);
+            fighters.set(key, FightHero::create(record, 1, key / 10 - 1, 1000, 0, false, heroId == kBoss));
+        }
+        stage(BattlefieldAuto::create(this, fighters, RefVector<FightInfo>{}));
+        auto* hit = HitInfo::create();
+        hit->setBlood(100);
+        auto* round = FightInfo::create();
+        round->setAttackHeroKey(21);
+        round->setAttack(skillId, false, {PKUtils::makeMessage(hero(11), FightMsg::kHit, hit)});
+        hero(21).sendFight(round);
+        const Armature& boss = *hero(21).getBossArmature();
+        auto spans = playTimeline(
+            {
+                {"the attack", 0, Span::kRead, [&] { return boss.getMovementName() == movement; }},
+                {"the boss idle", Span::kRead, Span::kLasts,
+                 [&] { return boss.getMovementName() == "loading"; }},
+                {"11 struck", Span::kRead, Span::kRead, [&] { return reels(hero(11)); }},
+                {"the round over", Span::kRead, Span::kLasts, [&] { return !ended.empty(); }},
+            },
+            3);
+        EXPECT_NEAR(spans["the boss idle"].from, spans["the attack"].until, 0.01f);
+        EXPECT_NEAR(spans["the round over"].from, spans["the attack"].until, 0.01f);
+        EXPECT_GT(spans["11 struck"].from, 0);
+        EXPECT_LT(spans["11 struck"].from, spans["the attack"].until);
+        EXPECT_EQ(hero(11).getBlood(), 900);
+        clearStage();
+    }
+}
+
+TEST_F(Battle, AnArtifactFliesOutStrikesAndComesBackEachOnItsOwnClockAndToItsOwnersSide) {
+    const struct {
+        int id;
+        float fliesOut, lands, strikes, lightBack, returns;
+        Vec2 target[2];
+    } artifacts[] = {
+        {kBell, 0.4667f, 0.7f, 0.9f, 1.5667f, 1.5667f, {{530, 453}, {431, 453}}},
+        {kMirror, 0.4667f, 0.8333f, 0.9333f, 1.5333f, 2.0333f, {{530, 453}, {431, 453}}},
+        {kTower, 0.5667f, 0.8667f, 0.8667f, 1.0333f, 1.1667f, {{669, 282}, {291, 282}}},
+    };
+    for (const auto& each : artifacts) {
+        for (const auto& [owner, foe] : {std::pair(11, 21), std::pair(21, 11)}) {
+            SCOPED_TRACE(testing::Message() << each.id << " of " << owner);
+            stageSoldiers({11, 21}, [&](AutoFightHeroReceiveInfo& fighter) {
+                if (fighter.getHeroKey() == owner) fighter.setFbId(each.id);
+            });
+            hero(owner).sendFight(blow(each.id, owner, foe));
+            const Node& body = *hero(owner).getFightHeroNode();
+            const auto& parts = body.getChildren();
+            const auto artifact = std::find_if(
+                parts.begin(), parts.end(), [](const auto& part) { return dynamic_cast<FB*>(part.get()); });
+            ASSERT_NE(artifact, parts.end());
+            // What flies out is a bare node in front of the fighters.
+            const auto flying = [&] {
+                return onField<Node>([](const Node& node) {
+                    return typeid(node) == typeid(Node) && node.getZOrder() == PKConstant::kFrontZ;
+                });
+            };
+            const Vec2 target = each.target[hero(owner).getTeamType()];
+            playTimeline(
+                {
+                    {"the owner larger", 0, each.fliesOut + 0.1333f,
+                     [&] { return body.getScaleX() > 1.0001f; }},
+                    {"the field dark", 0.0333f, each.lightBack, [&] { return dark; }},
+                    {"the artifact's name", 0, 0.9f,
+                     [&] {
+                         return onField<Sprite>([](const Sprite& name) { return isAt(name, {480, 480}); });
+                     }},
+                    {"the artifact away from its owner", each.fliesOut, each.returns,
+                     [&] { return !(*artifact)->isVisible(); }},
+                    {"the artifact in flight", each.fliesOut, each.returns, [&] { return flying(); }},
+                    {"the artifact at its target", each.lands, each.returns,
+                     [&] { return flying() && isAt(*flying(), target); }},
+                    {"the foe struck", each.strikes, each.strikes + 0.1667f,
+                     [&] { return reels(hero(foe)); }},
+                    {"the round over", each.returns, Span::kLasts, [&] { return !ended.empty(); }},
+                },
+                2.5f);
+            clearStage();
+        }
     }
 }
 

@@ -315,35 +315,39 @@ TEST_F(FightScreens, TheDefeatOffersItsButtonOnlyOnceEveryTipHasArrived) {
 }
 
 TEST_F(FightScreens, TheBossBarShowsTheHealthLeftAndOnlyFalls) {
-    AutoFightReceiveInfo setup;
-    support::enlist(setup, 11, kSoldier).setAtk(300);
-    support::enlist(setup, 21, kBoss).setHp(1'000'000);
-    for (const auto& fighter : setup.getHeroArr()) fighter->setHit(100);
-    const RefPtr<FightReceiveInfo> report = Reports::playBattle(setup).report;
-    report->setBossMaxHp(1'000'000);
-    report->setBossCurrHp(600'000);
-    director().replaceScene(worldBossFight::scene(report, nullptr));
-    run(0.5f);
-    const auto& bar = widgetIn<LoadingBar>(scene(), "enemyLoadingBar");
-    EXPECT_EQ(bar.getPercent(), 60);
-    const RefPtr<Battlefield> battle =
-        dynamic_cast<worldBossFight&>(*TopLayer::sCurrTopLayer).getBattlefield();
-    // Once the boss's health has stood still for a moment, the bar shows it.
-    float health = 60;
-    int still = 0;
-    int least = bar.getPercent();
-    while (dynamic_cast<worldBossFight*>(TopLayer::sCurrTopLayer) && !battle->isFinish()) {
-        ASSERT_LE(bar.getPercent(), least) << "the bar has risen";
-        least = bar.getPercent();
-        const float now = battle->getTeamBloodPercent(Team::Enemy);
-        still = now == health ? still + 1 : 0;
-        health = now;
-        if (still == 30) {
-            EXPECT_EQ(bar.getPercent(), static_cast<int>(health));
+    // A boss reported over its maximum stands at its maximum, so that the first blow shows.
+    for (const auto& [current, percent] : {std::pair(600'000, 60), std::pair(1'500'000, 100)}) {
+        SCOPED_TRACE(current);
+        AutoFightReceiveInfo setup;
+        support::enlist(setup, 11, kSoldier).setAtk(300);
+        support::enlist(setup, 21, kBoss).setHp(1'000'000);
+        for (const auto& fighter : setup.getHeroArr()) fighter->setHit(100);
+        const RefPtr<FightReceiveInfo> report = Reports::playBattle(setup).report;
+        report->setBossMaxHp(1'000'000);
+        report->setBossCurrHp(current);
+        director().replaceScene(worldBossFight::scene(report, nullptr));
+        run(0.5f);
+        const auto& bar = widgetIn<LoadingBar>(scene(), "enemyLoadingBar");
+        EXPECT_EQ(bar.getPercent(), percent);
+        const RefPtr<Battlefield> battle =
+            dynamic_cast<worldBossFight&>(*TopLayer::sCurrTopLayer).getBattlefield();
+        // Once the boss's health has stood still for a moment, the bar shows it.
+        float health = static_cast<float>(percent);
+        int still = 0;
+        int least = bar.getPercent();
+        while (dynamic_cast<worldBossFight*>(TopLayer::sCurrTopLayer) && !battle->isFinish()) {
+            ASSERT_LE(bar.getPercent(), least) << "the bar has risen";
+            least = bar.getPercent();
+            const float now = battle->getTeamBloodPercent(Team::Enemy);
+            still = now == health ? still + 1 : 0;
+            health = now;
+            if (still == 30) {
+                EXPECT_EQ(bar.getPercent(), static_cast<int>(health));
+            }
+            run(kFrame);
         }
-        run(kFrame);
+        EXPECT_LT(least, percent) << "the boss took no blow";
     }
-    EXPECT_LT(least, 60) << "the boss took no blow";
 }
 
 TEST_F(FightScreens, TheDefeatsButtonComesWhenItsLastTipHasSlidIn) {

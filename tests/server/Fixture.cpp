@@ -128,6 +128,18 @@ int ServerProcess::stop(int signal) {
     return status;
 }
 
+Crowd::Crowd(int port, int size) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    for (int count = 0; count < size; ++count) {
+        sockets_.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        ::connect(sockets_.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+}
+
+Crowd::~Crowd() {
+    for (const int socket : sockets_) ::close(socket);
+}
+
 TestClient::TestClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
@@ -266,6 +278,10 @@ Facts ServerTest::account() const {
     Facts facts;
     for (const auto& fact : json.GetObject()) facts[fact.name.GetString()] = fact.value.GetString();
     return facts;
+}
+
+std::string ServerTest::fileOf(int userId) const {
+    return (data.path() / fmt::format("accounts/{}.json", userId)).string();
 }
 
 void ServerTest::expectAgreement() const {

@@ -46,6 +46,18 @@ private:
     pid_t pid_ = 0;
 };
 
+/// Connections that say nothing, and need not have been accepted.
+class Crowd {
+public:
+    Crowd(int port, int size);
+    ~Crowd();
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+private:
+    std::vector<int> sockets_;
+};
+
 using Values = std::vector<std::variant<int, bool, std::string>>;
 
 /// A blocking connection that reads with the game's parser, and throws unless a body is read to its very end.
@@ -121,6 +133,8 @@ protected:
     void expectAgreement() const;
 
     static UserManager& user() { return *UserManager::getInstance(); }
+    /// Where the server keeps an account.
+    std::string fileOf(int userId) const;
 
     support::ScratchFolder data;
     std::unique_ptr<ServerProcess> server;

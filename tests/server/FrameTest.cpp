@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <csignal>
@@ -77,10 +76,12 @@ TEST_F(ServerFrame, PasswordsAreCheckedAndNeverStored) {
 
 TEST_F(ServerFrame, HostileCodesAreJustAccounts) {
     std::map<std::string, int> ids;
-    for (const std::string& code : {"../../evil"s, "/etc/passwd"s, ".."s, "a\0b"s, "a\0c"s, "\"},\\"s,
-                                    "%s%n"s, "\xff\xc0"s, std::string(256, 'x')})
+    for (const std::string& code :
+         {"../../evil"s, "/etc/passwd"s, ".."s, "\"},\\"s, "%s%n"s, "你好"s, std::string(256, 'x')})
         ids[code] = signIn(code).getUserId();
-    for (const std::string& code : {""s, std::string(5000, 'x')})
+    // What no account file could hold as text.
+    for (const std::string& code :
+         {""s, std::string(5000, 'x'), std::string(257, 'x'), "a\0b"s, "\0\xff\xfe"s, "\xff\xc0"s, "a\nb"s})
         EXPECT_EQ(client->statusOf(Msg::ChannelLogin, {1, code}), ErrorCode::NameInvalid);
 
     restart(SIGKILL);
@@ -147,23 +148,6 @@ TEST_F(ServerFrame, ItGuardsItsFolderAndEndsCleanly) {
 }
 
 /// Connections that say nothing, and need not have been accepted.
-class Crowd {
-public:
-    Crowd(int port, int size) {
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        for (int count = 0; count < size; ++count) {
-            sockets_.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-            ::connect(sockets_.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        }
-    }
-    ~Crowd() {
-        for (const int socket : sockets_) ::close(socket);
-    }
-
-private:
-    std::vector<int> sockets_;
-};
-
 TEST_F(ServerFrame, OutOfDescriptorsItWaitsAndServesThoseSignedIn) {
     constexpr int kDescriptors = 128;
     // A crowd at the game's door, and one at the services' door that takes every descriptor.

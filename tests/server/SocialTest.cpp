@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <csignal>
 
+#include "engine/core/Files.h"
 #include "message/ChatMessages.h"
 #include "message/FriendMessages.h"
 #include "message/MailMessages.h"
@@ -84,21 +86,85 @@ TEST_F(ServerSocial, AnAcceptedRequestLandsInBothAccountsOrInNeitherWheneverAKil
     }
 }
 
-TEST_F(ServerSocial, AnAcceptanceThatCannotBeSavedLandsInNeither) {
+TEST_F(ServerSocial, AnAcceptanceThatCannotBeSavedWholeIsReplayedWholeAtTheStart) {
     const int bo = signIn("bo", "nickname=Bo").getUserId();
     const int an = signIn("an", "nickname=An").getUserId();
     client->ask(Msg::AddFriend, {bo});
-    // The asked player's file is written first, and the asker's cannot be.
+    // The asked player's file is replaced first, and the asker's cannot be.
     ASSERT_LT(bo, an);
-    const fs::path file = data.path() / fmt::format("accounts/{}.json", an), kept = file.string() + ".kept";
+    const fs::path file = fileOf(an), kept = file.string() + ".kept";
     fs::rename(file, kept);
     fs::create_directory(file);
-    EXPECT_EQ(join("bo")->statusOf(Msg::AcceptFriend, {an}), ErrorCode::NotAllowed);
+    EXPECT_EQ(join("bo")->statusOf(Msg::AcceptFriend, {an}), ErrorCode::Success);
+    // A later save of the asked player alone keeps what the journal holds.
+    control("set?code=bo&gold=77");
+    EXPECT_TRUE(fs::exists(data.path() / "journal.json"));
+    server->stop(SIGKILL);
     fs::remove(file);
     fs::rename(kept, file);
     restart(SIGKILL);
-    EXPECT_EQ(friendCount(*join("bo")), 0);
-    EXPECT_EQ(friendCount(*join("an")), 0);
+    EXPECT_EQ(friendCount(*join("bo")), 1);
+    EXPECT_EQ(friendCount(*join("an")), 1);
+}
+
+TEST_F(ServerSocial, ARefusedSaveLeavesEveryFileAsItWasWhicheverDraftCannotBeMade) {
+    // Counted from the request: the journal's draft, then those of the two accounts, then any more.
+    const std::vector<std::pair<int, int>> failures{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {2, 1000}};
+    int round = 0;
+    for (const Msg request : {Msg::AcceptFriend, Msg::GiveStamina}) {
+        for (const auto& [first, count] : failures) {
+            SCOPED_TRACE(
+                fmt::format("request {}, drafts {} to {}", toNumber(request), first, first + count - 1));
+            const std::string asker = fmt::format("a{}", ++round), asked = fmt::format("b{}", round);
+            const int askerId = signIn(asker, "nickname=" + asker).getUserId();
+            const int askedId = signIn(asked, "nickname=" + asked).getUserId();
+            signIn(fmt::format("c{}", round), fmt::format("nickname=c{}", round));
+            auto players = std::pair(join(asker), join(asked));
+            players.first->ask(Msg::AddFriend, {askedId});
+            if (request == Msg::GiveStamina) players.second->ask(Msg::AcceptFriend, {askerId});
+            const auto textsOf = [&] {
+                return std::pair(files::read(fileOf(askerId)).value(), files::read(fileOf(askedId)).value());
+            };
+            const auto before = textsOf();
+
+            control(fmt::format("fail?draft={}&count={}", first, count));
+            TestClient& sender = request == Msg::AcceptFriend ? *players.second : *players.first;
+            EXPECT_EQ(sender.statusOf(request, {request == Msg::AcceptFriend ? askerId : askedId}),
+                      ErrorCode::NotAllowed);
+            control("fail?draft=1&count=0");
+            // Another player's request, which saves nothing of its own, must not drop what is left to do.
+            client->ask(Msg::FriendList);
+            EXPECT_TRUE(textsOf() == before) << "a refused request changed a file";
+            restart(SIGKILL);
+            EXPECT_TRUE(textsOf() == before) << "the start after a refusal changed a file";
+        }
+    }
+}
+
+TEST_F(ServerSocial, ACrowdAtEitherDoorLeavesFriendsInAgreementWheneverAKillComes) {
+    constexpr int kDescriptors = 128, kRounds = 3, kTrades = 10;
+    const int bo = signIn("bo", "nickname=Bo").getUserId();
+    const int an = signIn("an", "nickname=An").getUserId();
+    for (const bool atGame : {true, false}) {
+        for (int round = 0; round < kRounds; ++round) {
+            SCOPED_TRACE(fmt::format("{}, round {}", atGame ? "game" : "services", round));
+            restart(SIGKILL, kDescriptors);
+            const auto asker = join("an"), asked = join("bo");
+            // It takes every descriptor that the server lets it have, so that some saves find none.
+            const Crowd crowd(atGame ? server->gamePort : server->httpPort, 2 * kDescriptors);
+            for (int trade = 0; trade < kTrades + round; ++trade) {
+                asker->call(Msg::AddFriend, {bo});
+                asked->call(Msg::AcceptFriend, {an});
+                asker->call(Msg::GiveStamina, {bo});
+                asked->call(Msg::DeleteFriend, {an});
+            }
+            asker->call(Msg::AddFriend, {bo});
+            // The kill comes before the acceptance is saved, while it is, or after.
+            asked->send(Msg::AcceptFriend, {an});
+            restart(SIGKILL);
+            EXPECT_EQ(friendCount(*join("an")), friendCount(*join("bo")));
+        }
+    }
 }
 
 TEST_F(ServerSocial, ChatThatNoClientCouldTypeIsNotPassedOn) {

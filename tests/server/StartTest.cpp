@@ -1,8 +1,11 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <csignal>
+#include <limits>
+#include <regex>
 
 #include "engine/core/Files.h"
 #include "tests/server/Fixture.h"
@@ -44,18 +47,37 @@ std::string journalOf(const std::map<int, std::string>& accounts, const std::str
     return buffer.GetString();
 }
 
+/// An account's text with the first value of a member replaced by `value`, which is JSON.
+std::string withMember(const std::string& text, const std::string& name, const std::string& value) {
+    return std::regex_replace(text, std::regex(fmt::format(R"("{}": ("[^"]*"|-?\d+))", name)),
+                              fmt::format(R"("{}": {})", name, value),
+                              std::regex_constants::format_first_only);
+}
+
+/// The journal with a list of accounts whose files go.
+std::string withRemovals(std::string journal, const std::vector<int>& removed) {
+    journal.pop_back();
+    return journal + fmt::format(R"(,"removed":[{}]}})", fmt::join(removed, ","));
+}
+
 /// A start of the server on a data folder that holds what the test has put there.
 class ServerStart : public ServerTest {
 protected:
     /// With these files put into the stopped server's folder, a start refuses, names `culprit`, and leaves
     /// every file as it was. Then the files are as they were before.
     void expectRefusal(const Texts& texts, const std::string& culprit) {
-        SCOPED_TRACE(culprit);
+        expectRefusal(texts, std::vector{culprit});
+    }
+    /// The same for a refusal that names all the culprits.
+    void expectRefusal(const Texts& texts, const std::vector<std::string>& culprits) {
+        SCOPED_TRACE(culprits.front());
         server->stop(SIGKILL);
         const auto kept = contents(data.path());
         for (const auto& [name, text] : texts) data.write(name, text);
         const auto put = contents(data.path());
-        EXPECT_THAT(ServerProcess::refusal(data.path()), HasSubstr((data.path() / culprit).string()));
+        const std::string refusal = ServerProcess::refusal(data.path());
+        for (const std::string& culprit : culprits)
+            EXPECT_THAT(refusal, HasSubstr((data.path() / culprit).string()));
         // Compared whole, so that a difference does not print texts a million characters long.
         EXPECT_TRUE(contents(data.path()) == put) << "a refused start changed the files";
         for (const auto& [name, text] : texts) fs::remove(data.path() / name);
@@ -154,6 +176,72 @@ TEST_F(ServerStart, RefusesAnAccountThatIsNotWhomItsFileNames) {
     restart(SIGKILL);
     EXPECT_EQ(signIn("veteran").getUserId(), id);
     expectAgreement();
+}
+
+TEST_F(ServerStart, TakesOnlyTheRemovalsThatTheServerCouldHaveWritten) {
+    const int id = signIn("veteran").getUserId();
+    const int other = signIn("other").getUserId();
+    const int newest = signIn("newest").getUserId();
+    ASSERT_LT(other, newest);
+    const std::string fine = fmt::format(R"({{"id": {}, "login": "code:newest", "gold": 7}})", newest);
+    // Only a transaction that made an account and then failed took it back: the newest, and nothing else.
+    const std::vector<std::string> journals{
+        fmt::format(R"({{"removed": [{}]}})", id),           withRemovals(journalOf({}), {id, newest}),
+        withRemovals(journalOf({}), {newest, newest}),       withRemovals(journalOf({}), {5}),
+        withRemovals(journalOf({{newest, fine}}), {newest}),
+    };
+    for (const std::string& journal : journals) {
+        SCOPED_TRACE(journal);
+        expectRefusal({{"journal.json", journal}}, "journal.json");
+    }
+    // The newest account's, and one whose file is gone already.
+    server->stop(SIGKILL);
+    data.write("journal.json", withRemovals(journalOf({}), {newest, newest + 1}));
+    restart(SIGKILL);
+    EXPECT_FALSE(fs::exists(fileOf(newest)));
+    EXPECT_FALSE(fs::exists(data.path() / "journal.json"));
+    EXPECT_EQ(signIn("veteran").getUserId(), id);
+    EXPECT_EQ(signIn("other").getUserId(), other);
+}
+
+TEST_F(ServerStart, RefusesTwoAccountsWithOneLoginOrNicknameAndNamesBoth) {
+    const int id = signIn("veteran").getUserId();
+    const std::string own = fmt::format("accounts/{}.json", id), copy = textOf(own);
+    const std::string nickname = signIn("named", "nickname=Named").getRoleInfo()->getUserNick();
+    expectRefusal(
+        {{"accounts/1000.json", withMember(withMember(copy, "id", "1000"), "nickname", R"("Copy")")}},
+        std::vector{"accounts/1000.json"s, own});
+    expectRefusal({{"accounts/5000.json",
+                    fmt::format(R"({{"id": 5000, "login": "code:x", "nickname": "{}"}})", nickname)}},
+                  std::vector{"accounts/5000.json"s,
+                              fmt::format("accounts/{}.json", user().getUserInfo()->getUserId())});
+    restart(SIGKILL);
+    EXPECT_EQ(signIn("veteran").getUserId(), id);
+}
+
+TEST_F(ServerStart, RefusesNumbersBeyondAnyThatTheServerGives) {
+    constexpr int kLast = std::numeric_limits<int>::max() - 1;
+    const int id = signIn("veteran").getUserId();
+    const std::string own = fmt::format("accounts/{}.json", id), text = textOf(own);
+    const auto withLastKey = [&](int64_t lastKey) {
+        return withMember(text, "lastKey", std::to_string(lastKey));
+    };
+    const std::string beyond = fmt::format("accounts/{}.json", kLast + 1);
+    expectRefusal({{beyond, fmt::format(R"({{"id": {}, "login": "code:beyond"}})", kLast + 1)}}, beyond);
+    expectRefusal({{own, withLastKey(kLast + 1)}}, own);
+    expectRefusal({{own, withLastKey(-1)}}, own);
+    expectRefusal({{"journal.json", journalOf({{id, withLastKey(kLast + 1)}})}}, "journal.json");
+
+    // At the last, what would need one more is refused, and no file changes.
+    server->stop(SIGKILL);
+    const std::string last = fmt::format("accounts/{}.json", kLast);
+    data.write(last, fmt::format(R"({{"id": {}, "login": "code:last"}})", kLast));
+    data.write(own, withLastKey(kLast));
+    restart(SIGKILL);
+    const auto kept = contents(data.path());
+    EXPECT_EQ(client->statusOf(Msg::ChannelLogin, {1, "newcomer"}), ErrorCode::NotAllowed);
+    EXPECT_EQ(get("/control/mail?code=veteran&kind=1&text=hi").status, 400);
+    EXPECT_TRUE(contents(data.path()) == kept);
 }
 
 TEST_F(ServerStart, RemovesTheDraftsThatKillsLeftAndNothingElse) {

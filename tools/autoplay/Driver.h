@@ -48,7 +48,9 @@ public:
     /// The actions of the requests sent since the last `forgetSent`, in order.
     const std::vector<int>& sent() const { return sent_; }
     void forgetSent() { sent_.clear(); }
-    /// Appends the layouts read and the messages exchanged to a file.
+    /// Counts something as met for `writeCoverage`.
+    void cover(std::string what) { covered_.insert(std::move(what)); }
+    /// Appends the layouts read, the messages exchanged and the tutorial's pointers tapped through to a file.
     void writeCoverage(const std::string& file) const;
 
     /// Waits until the game has heard that its connection has ended, if it has one.

@@ -13,6 +13,7 @@
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/TextField.h"
+#include "guide/GuideUI.h"
 #include "kit/BaseLayer.h"
 #include "tools/autoplay/Audit.h"
 #include "tools/autoplay/Finder.h"
@@ -75,6 +76,37 @@ bool hasReached(const Node& target) {
     return false;
 }
 
+/// A widget tapped while the tutorial points must be the one pointed at: the pointer's marker on it, and all
+/// of it inside the hole that lets touches through, or a tap on its edge would be swallowed. Gives why not,
+/// or nothing and counts the pointer as met.
+std::string offPointer(Driver& driver, const Node& target, const std::string& name) {
+    constexpr float kLeeway = 0.5f;
+    const Rect box = target.getWorldBox();
+    for (Node* node : shownNodes()) {
+        const auto* pointer = dynamic_cast<const WidgetGuideUI*>(node);
+        if (!pointer) continue;
+        const Rect hole = pointer->toWorldTransform().apply(pointer->getHole());
+        const int step = pointer->getGuide()->getGuideId();
+        if (box.isEmpty())
+            return fmt::format(
+                "{} has no size of its own to set against step {}; name its part that takes the touch", name,
+                step);
+        const bool holds = box.contains(hole.center()) && box.x >= hole.x - kLeeway &&
+                           box.y >= hole.y - kLeeway && box.right() <= hole.right() + kLeeway &&
+                           box.top() <= hole.top() + kLeeway;
+        if (!holds) {
+            return fmt::format(
+                "the tutorial's step {} marks ({}, {}) and lets touches through from x {} to {}, y {} to {}, "
+                "but {} "
+                "stands from x {} to {}, y {} to {}",
+                step, hole.center().x, hole.center().y, hole.x, hole.right(), hole.y, hole.top(), name, box.x,
+                box.right(), box.y, box.top());
+        }
+        driver.cover(fmt::format("pointer {}", step));
+    }
+    return kDone;
+}
+
 /// Puts the finger down on a widget, or on the first of `A|B|...` that takes the touch, as soon as a player
 /// could, and gives the point.
 Vec2 press(Driver& driver, const std::string& names) {
@@ -82,16 +114,21 @@ Vec2 press(Driver& driver, const std::string& names) {
     Vec2 point;
     driver.until(kShortWait, [&] {
         bool isShown = false;
+        std::string offPointed;
         for (const std::string& path : paths) {
             for (Node* node : findShown(path)) {
                 isShown = true;
                 point = node->getWorldBox().center();
                 if (isArriving(*node) || !Rect({}, kScreenSize).contains(point)) continue;
+                // A widget still on its way to the place pointed at is waited for.
+                offPointed = offPointer(driver, *node, path);
+                if (!offPointed.empty()) continue;
                 Director::instance().touchBegan(point);
                 if (hasReached(*node)) return kDone;
                 TouchDispatcher::instance().cancel();
             }
         }
+        if (!offPointed.empty()) return offPointed;
         return fmt::format("{} {}", names, isShown ? "is covered or takes no touches" : "is not on show");
     });
     return point;
@@ -290,13 +327,17 @@ void tapUntil(Driver& driver, Step& step) {
     driver.until(kLongWait, [&] {
         if (whyNot().empty()) return kDone;
         std::optional<Vec2> target = point;
+        std::string offPointed;
         for (const std::string& path : paths) {
             const auto found = findShown(path);
-            if (!target && !found.empty()) target = found.front()->getWorldBox().center();
+            if (target || found.empty()) continue;
+            offPointed = offPointer(driver, *found.front(), path);
+            if (offPointed.empty()) target = found.front()->getWorldBox().center();
         }
         if (target) driver.tap(*target);
         driver.wait(kPause);
-        return whyNot();
+        const std::string reason = whyNot();
+        return reason.empty() || offPointed.empty() ? reason : offPointed;
     });
 }
 

@@ -168,14 +168,16 @@ void ZhuoYao::capture() {
     const auto letGo = [this] { sendDemonAway(); };
     if (player().getYuanbao() < kCapturePrice)
         return askToConfirm(*this, textOf(Text::NotEnoughYuanbao), letGo)->setCancelCallback(letGo);
-    // The reply comes in a demon's record: its id is the gold, and its power the souls.
+    // The capture plays while the request is on its way. The yuanbao go only with the reply, so that after a
+    // refusal the balance shown is still the server's. The reply comes in a demon's record: its id is the
+    // gold, and its power the souls.
+    playCapture();
     requestQuietly(ServerMessageSender::sendYanBaoZhuoYao, m_xunyaoInfo->getId())
         .apply<zhuoyaoXunYao>([](auto& won) {
             spend(Coin::Yuanbao, kCapturePrice, DataEyeConstant::REASON_ZHUYAO_YUANBAO);
             gain(Coin::Gold, won.getId(), DataEyeConstant::REASON_ZHUOYAO);
         })
         .then<zhuoyaoXunYao>([this](auto& won) {
-            playCapture();
             announceCatch(won.getId(), won.getZhanLi());
             mStartInfo->setyaopoNum(mStartInfo->getyaopoNum() + won.getZhanLi());
             initHuLu();
