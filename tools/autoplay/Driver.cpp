@@ -144,7 +144,9 @@ size_t Driver::bytesReceived() {
 
 std::optional<Driver::Outbox> Driver::outbox() {
     const ODSocket* socket = SocketConnect::getSession();
-    if (!socket || !session_.server() || !session_.server()->isRunning()) return std::nullopt;
+    // A connection whose end the game has heard of has nothing more to come, whichever server runs now.
+    if (!socket || socket->hasEndBeenHandedOn() || !session_.server() || !session_.server()->isRunning())
+        return std::nullopt;
     const auto ask = [&]() -> std::optional<Outbox> {
         const http::Response response = http::perform(
             {.url = fmt::format("{}/control/outbox?port={}", session_.servicesUrl(), socket->localPort())});
@@ -160,8 +162,9 @@ std::optional<Driver::Outbox> Driver::outbox() {
     // A request is answered as soon as the server reads it, and the request that has just gone may still be
     // on its way.
     std::optional<Outbox> answer = ask();
-    for (const auto deadline = RealClock::now() + kPatience;
-         answer && !answer->closed && answer->read < socket->bytesSent() && RealClock::now() < deadline;) {
+    const auto deadline =
+        std::min(RealClock::now() + kPatience, giveUpAt_.value_or(RealClock::time_point::max()));
+    while (answer && !answer->closed && answer->read < socket->bytesSent() && RealClock::now() < deadline) {
         std::this_thread::sleep_for(kPause);
         answer = ask();
     }
