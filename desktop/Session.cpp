@@ -10,8 +10,10 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
+#include "desktop/NoticeWindow.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -31,14 +33,18 @@ void pointGameAt(const std::string& servicesUrl) {
         table += fmt::format("  <row id=\"{}\" ip=\"{}\"/>\n", ++id, address);
     }
     const std::string file = files::writablePath() + "resupdate/config/url.xml";
-    if (!files::writeAtomically(file, table + "</root>\n")) throw std::runtime_error("cannot write " + file);
+    // What a start killed during the write left.
+    files::removeDrafts(file, files::kDraftMark);
+    if (!files::writeAtomically(file, table + "</root>\n", files::kDraftMark))
+        throw std::runtime_error("cannot write " + file);
 }
 
 /// Throws unless a file can be written in the folder: in a read-only or full one the game would fail later,
-/// and less plainly.
+/// and less plainly. The probe is a new file of a name that nothing else has, so nothing of the folder is
+/// lost.
 void requireWritable(const std::filesystem::path& folder) {
-    const auto probe = folder / ".writable";
-    const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string probe = (folder / ".writable-XXXXXX").string();
+    const int file = ::mkostemp(probe.data(), O_CLOEXEC);
     const bool written = file >= 0 && ::write(file, "x", 1) == 1 && ::fsync(file) == 0;
     const int fault = errno;
     if (file >= 0) {
@@ -53,10 +59,14 @@ void requireWritable(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void tellWhyNotStarted(const std::string& reason) {
+void tellWhyNotStarted(const std::string& reason, const Window::Options& window) {
     logging::error(reason);
-    // Whoever started the game from a menu sees no standard error. Without a display this shows nothing.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tarno cannot start", reason.c_str(), nullptr);
+    // Whoever started the game from a menu sees no standard error. The system's box needs another program
+    // on some desktops, and without a display nothing shows.
+    constexpr const char* kTitle = "Tarno cannot start";
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, reason.c_str(), nullptr) == 0) return;
+    std::string whyNot;
+    if (const auto notice = NoticeWindow::open(kTitle, reason, window, whyNot)) notice->run();
 }
 
 void SessionOptions::addTo(CLI::App& commandLine) {

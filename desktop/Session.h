@@ -22,8 +22,9 @@ struct SessionOptions {
     void addTo(CLI::App& commandLine);
 };
 
-/// Says why the game cannot start, on standard error and in a window of its own.
-void tellWhyNotStarted(const std::string& reason);
+/// Says why the game cannot start, on standard error and in the system's message box, or in a window of the
+/// game's own when that box cannot show; returns when the window is closed.
+void tellWhyNotStarted(const std::string& reason, const engine::Window::Options& window = {});
 
 /// All that the game needs around it on a desktop: its window, its files, the services and the Java side.
 class Session {

@@ -33,6 +33,8 @@ std::optional<std::string> read(std::string_view name);
 /// `<name>.<mark>-` and six letters or digits, so that the drafts that a kill leaves can be told from
 /// other files of that name. On failure errno says why.
 bool writeAtomically(const std::filesystem::path& path, std::string_view content, std::string_view mark = {});
+/// The mark of the game's own drafts.
+constexpr std::string_view kDraftMark = "draft";
 /// The first half of `writeAtomically`: a draft beside the file that holds the content in full and is on the
 /// disk, to be renamed over the file. Nothing when it cannot be made, and errno says why.
 std::optional<std::filesystem::path> writeDraft(const std::filesystem::path& path, std::string_view content,

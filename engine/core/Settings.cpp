@@ -67,9 +67,6 @@ private:
     bool lost_ = false;
 };
 
-/// How the store's own drafts are marked, so that a start can remove what a killed save left.
-constexpr std::string_view kDraftMark = "draft";
-
 /// Moves a file to the first of `<name>.damaged`, `<name>.damaged.2`, ... that is free, and gives that name,
 /// or nothing when it cannot be moved.
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& file, std::error_code& fault) {
@@ -93,7 +90,7 @@ void Settings::open(const std::filesystem::path& file) {
     values_.clear();
     changed_ = false;
     file_ = file.empty() ? file : std::filesystem::absolute(file);
-    if (!file_.empty()) files::removeDrafts(file_, kDraftMark);
+    if (!file_.empty()) files::removeDrafts(file_, files::kDraftMark);
     const auto text = file.empty() ? std::nullopt : files::read(file_.string());
     if (!text || parse(*text)) return;
 
@@ -132,7 +129,7 @@ void Settings::flush() {
         writer.String(value.data(), value.size());
     }
     writer.EndObject();
-    if (!files::writeAtomically(file_, text.GetString(), kDraftMark)) {
+    if (!files::writeAtomically(file_, text.GetString(), files::kDraftMark)) {
         logging::error(fmt::format("{}: cannot write the settings", file_.string()));
     }
 }

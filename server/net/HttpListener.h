@@ -5,11 +5,9 @@
 #include <memory>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
+
+class TimedHttpServer;
 
 /// Serves HTTP on loopback from threads of its own, and has every call answered on the game's thread.
 class HttpListener {
@@ -26,7 +24,7 @@ public:
     void stop();
 
 private:
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<TimedHttpServer> http_;
     int port_;
     bool stopped_ = false;
     std::atomic<bool> ended_ = false;

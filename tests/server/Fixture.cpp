@@ -71,6 +71,14 @@ Facts factsOf(const UserInfo& copy) {
     return facts;
 }
 
+/// A socket with these flags, and whether its connection to a port of this machine is made; a non-blocking
+/// one may still be on its way.
+std::pair<int, bool> connectTo(int port, int flags = 0) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    return {socket, ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0};
+}
+
 }  // namespace
 
 ServerProcess::ServerProcess(const std::filesystem::path& data, int descriptors, int errors) {
@@ -129,21 +137,48 @@ int ServerProcess::stop(int signal) {
 }
 
 Crowd::Crowd(int port, int size) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    for (int count = 0; count < size; ++count) {
-        sockets_.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        ::connect(sockets_.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
+    for (int count = 0; count < size; ++count) sockets_.push_back(connectTo(port, SOCK_NONBLOCK).first);
 }
 
 Crowd::~Crowd() {
     for (const int socket : sockets_) ::close(socket);
 }
 
-TestClient::TestClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot connect");
+Trickle::Trickle(int port, int size) {
+    for (int count = 0; count < size; ++count) {
+        sockets_.push_back(connectTo(port).first);
+        const std::string_view start = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+        ::send(sockets_.back(), start.data(), start.size(), MSG_NOSIGNAL);
+    }
+    sender_ = std::jthread([this](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            for (const int socket : sockets_) ::send(socket, "a", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+}
+
+Trickle::~Trickle() {
+    sender_ = {};
+    for (const int socket : sockets_) ::close(socket);
+}
+
+int Trickle::cutOff() const {
+    int count = 0;
+    char answer[256];
+    for (const int socket : sockets_) {
+        ssize_t got = 0;
+        while ((got = ::recv(socket, answer, sizeof answer, MSG_DONTWAIT)) > 0) continue;
+        // What is left unread when it closes makes a reset.
+        count += got == 0 || (got < 0 && errno == ECONNRESET);
+    }
+    return count;
+}
+
+TestClient::TestClient(int port) {
+    bool connected = false;
+    std::tie(socket_, connected) = connectTo(port);
+    if (!connected) throw std::runtime_error("cannot connect");
 }
 
 TestClient::~TestClient() {

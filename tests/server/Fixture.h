@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <thread>
 #include <variant>
 
 #include "data/ErrorCode.h"
@@ -56,6 +57,22 @@ public:
 
 private:
     std::vector<int> sockets_;
+};
+
+/// Clients that send a request a byte at a time, every half second, for as long as they are let.
+class Trickle {
+public:
+    Trickle(int port, int size);
+    ~Trickle();
+    Trickle(const Trickle&) = delete;
+    Trickle& operator=(const Trickle&) = delete;
+
+    /// How many the server has closed, whatever it answered first.
+    int cutOff() const;
+
+private:
+    std::vector<int> sockets_;
+    std::jthread sender_;
 };
 
 using Values = std::vector<std::variant<int, bool, std::string>>;

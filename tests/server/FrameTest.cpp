@@ -216,6 +216,53 @@ TEST_F(ServerFrame, TheWebServicesReachTheGame) {
     expectAgreement();
 }
 
+TEST_F(ServerFrame, OnlyThisMachinesOwnProgramsMayCallTheServices) {
+    const int userId = signIn("veteran").getUserId();
+    const std::string here = fmt::format("127.0.0.1:{}", server->httpPort);
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"Host: evil.example", "Origin: http://evil.example"}, 403},
+        {{"Host: evil.example"}, 403},
+        {{"Host: 127.0.0.1.evil.example"}, 403},
+        {{"Host: localhost:80x"}, 403},
+        {{"Origin: http://evil.example"}, 403},
+        {{"Origin: http://" + here + ".evil.example"}, 403},
+        {{"Origin: null"}, 403},
+        {{"Sec-Fetch-Site: cross-site"}, 403},
+        {{"Host: localhost:" + std::to_string(server->httpPort), "Origin: http://" + here}, 200},
+        {{"Host: [::1]", "Sec-Fetch-Site: same-origin"}, 200},
+        {{}, 200},
+    };
+    const int yuanbao = std::stoi(account().at("yuanbao"));
+    int credits = 0;
+    for (const auto& [headers, status] : cases) {
+        const std::string url = fmt::format("http://{}/charge?server=1&user={}&amount=68", here, userId);
+        EXPECT_EQ(http::perform({.url = url, .headers = headers}).status, status)
+            << fmt::format("{}", fmt::join(headers, "; "));
+        credits += status == 200;
+    }
+    for (int credit = 0; credit < credits; ++credit) client->awaitPush(Msg::Recharge);
+    EXPECT_FALSE(client->hasNews());
+    EXPECT_EQ(std::stoi(account().at("yuanbao")), yuanbao + credits * (680 + 50));
+}
+
+TEST_F(ServerFrame, IdleAndSlowClientsStopNoOtherAndTheSlowAreCutOffInTime) {
+    constexpr int kSlow = 40;
+    const auto start = std::chrono::steady_clock::now();
+    const Trickle slow(server->httpPort, kSlow);
+    // A connection refused for a full backlog tries again after a second.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 800ms)
+        << "a burst of connections waited to be let in";
+    const Crowd idle(server->httpPort, 300);
+    std::this_thread::sleep_for(300ms);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(get("/version").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s) << "it waited for the idle or the slow ones";
+    while (slow.cutOff() < kSlow && std::chrono::steady_clock::now() - start < 10s)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(slow.cutOff(), kSlow);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+}
+
 TEST_F(ServerFrame, AHeldServiceCallDoesNotKeepTheServerFromEnding) {
     control("hold?pages=1");
     auto held = std::async(std::launch::async, [&] { return get("/version").status; });

@@ -1,6 +1,11 @@
 #include "tests/support/Support.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -37,6 +42,26 @@ CapturedLog::CapturedLog() {
 
 CapturedLog::~CapturedLog() {
     logging::setSink({});
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) names.insert(file.path().filename());
+    return names;
+}
+
+bool endsPastFileSizeLimit(long bytes, const std::function<void()>& job) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit size{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)}, noCore{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        job();
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGXFSZ;
 }
 
 bool pumpUntil(const std::function<bool()>& condition, double realSeconds) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     /// The content faults among the lines.
     std::vector<std::string> faults;
 };
+
+/// The names of the files in a folder.
+std::set<std::string> namesIn(const std::filesystem::path& folder);
+
+/// Runs `job` in a child process that may not make a file longer than `bytes`, and gives whether the kernel
+/// ended it for trying, as it would end a kill at that moment.
+bool endsPastFileSizeLimit(long bytes, const std::function<void()>& job);
 
 /// Runs scheduler frames of 1/60 s until the condition holds; false after `realSeconds`.
 bool pumpUntil(const std::function<bool()>& condition, double realSeconds = 20);

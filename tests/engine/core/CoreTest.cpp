@@ -1,9 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <climits>
-#include <csignal>
 #include <set>
 
 #include "engine/core/Dictionary.h"
@@ -166,13 +164,6 @@ TEST(Settings, KeepEveryValueThatCanBeReadAndEachDamagedCopy) {
     EXPECT_TRUE(files::exists("settings.json.damaged.3"));
 }
 
-/// The names of the files in a folder.
-std::set<std::string> namesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) names.insert(file.path().filename());
-    return names;
-}
-
 // The kernel ends a process that writes past its file size limit, halfway through the draft of a save.
 TEST(Settings, AStartRemovesTheDraftsOfKilledSavesAndNothingElse) {
     const support::ScratchFolder folder;
@@ -185,48 +176,49 @@ TEST(Settings, AStartRemovesTheDraftsOfKilledSavesAndNothingElse) {
     for (const char* name : {"settings.json.backup", "settings.json.damaged", "settings.json.draft-abc",
                              "settings.json.draft-a1B2c3.old", "other.json.draft-a1B2c3"})
         folder.write(name, "mine");
-    const auto before = namesIn(folder.path());
+    const auto before = support::namesIn(folder.path());
 
     for (int kill = 0; kill < 2; ++kill) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const rlimit size{4096, 4096}, noCore{0, 0};
-            setrlimit(RLIMIT_FSIZE, &size);
-            setrlimit(RLIMIT_CORE, &noCore);
+        ASSERT_TRUE(support::endsPastFileSizeLimit(4096, [&] {
             settings.setString("userName", std::string(100'000, 'x'));
             settings.flush();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        }));
     }
-    auto left = namesIn(folder.path());
+    auto left = support::namesIn(folder.path());
     std::erase_if(left, [&](const std::string& name) { return before.contains(name); });
     ASSERT_EQ(left.size(), 2u);
 
     settings.open(file);
     EXPECT_EQ(settings.getString("userName"), "kept");
-    EXPECT_EQ(namesIn(folder.path()), before);
+    EXPECT_EQ(support::namesIn(folder.path()), before);
     EXPECT_EQ(files::read("settings.json.backup"), "mine");
 }
 
-// A name with room for a draft's ending but not for the copy's cannot be set aside, as in a folder that
-// cannot be written.
+// Nothing can be renamed or made in /proc, whoever runs the test, yet a file reached there through one of
+// our descriptors is the file itself. The folder's link leads there while the store opens the file, and to
+// an ordinary folder by the time it saves, where a save would be written.
 TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
+    namespace fs = std::filesystem;
     const support::ScratchFolder folder;
     const support::CapturedLog log;
-    const std::string name = std::string(NAME_MAX - std::string_view(".XXXXXX.json").size(), 's') + ".json";
     const std::string damaged = R"({"userName":"kept","speed": )";
-    folder.write(name, damaged);
+    folder.write("plain/settings.json", damaged);
+    const int held = ::open((folder.path() / "plain/settings.json").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const std::string name = std::to_string(held);
+    fs::rename(folder.path() / "plain/settings.json", folder.path() / "plain" / name);
+    fs::create_directory_symlink("/proc/self/fd", folder.path() / "link");
+
     Settings settings;
-    settings.open(folder.path() / name);
+    settings.open(folder.path() / "link" / name);
     EXPECT_EQ(settings.getString("userName"), "kept");
+    fs::remove(folder.path() / "link");
+    fs::create_directory_symlink(folder.path() / "plain", folder.path() / "link");
     settings.setString("userName", "changed");
     settings.flush();
-    EXPECT_EQ(files::read(name), damaged);
-    EXPECT_EQ(namesIn(folder.path()), std::set{name});
+    ::close(held);
+    EXPECT_EQ(files::read((folder.path() / "plain" / name).string()), damaged);
+    EXPECT_EQ(support::namesIn(folder.path() / "plain"), std::set{name});
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("cannot be set aside")));
 }
 
