@@ -94,6 +94,7 @@ int ODSocket::localPort() const {
 
 size_t ODSocket::Send(std::string_view bytes) {
     if (closed_) return 0;
+    sent_ += bytes.size();
     NetThreads::instance().queueForSending(this, bytes);
     return bytes.size();
 }

@@ -33,19 +33,26 @@ public:
 
     /// The port at this end, 0 when unconnected.
     int localPort() const;
+    /// The bytes given to `Send` while open.
+    size_t bytesSent() const { return sent_; }
     /// The bytes read so far, whole messages or not.
     size_t bytesReceived() const { return received_; }
     /// The bytes of the whole messages that have been handed on.
     size_t bytesHandedOn() const { return handedOn_; }
     void noteHandedOn(size_t bytes) { handedOn_ += bytes; }
+    /// Whether the end of the stream has been handed on too.
+    bool hasEndBeenHandedOn() const { return endHandedOn_; }
+    void noteEndHandedOn() { endHandedOn_ = true; }
 
 private:
     bool awaitConnection(int seconds);
 
     int descriptor_;
     std::atomic<bool> closed_{false};
+    std::atomic<size_t> sent_{0};
     std::atomic<size_t> received_{0};
     std::atomic<size_t> handedOn_{0};
+    std::atomic<bool> endHandedOn_{false};
 };
 
 }  // namespace tarno

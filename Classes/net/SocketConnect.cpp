@@ -42,10 +42,11 @@ void SocketConnect::unregisterOnSessionListener(OnSessionListener* listener) {
 }
 
 void SocketConnect::sendOn(const SocketConnect* connection, SmartMessageData* message) {
+    // Told first, so that whoever keeps the server's clock can set it before the request arrives.
+    NotificationCenter::instance().post(kRequestNotice, message);
     if (isValid(connection) && connection->mSocketParams) {
         connection->mSocketParams->getProtocolCodecFactory().getEncoder().encoder(*currentSession, *message);
     }
-    NotificationCenter::instance().post(kRequestNotice, message);
 }
 
 }  // namespace tarno

@@ -13,7 +13,8 @@ class SocketConnect {
     PROPERTY(RefPtr<SessionStateObserver>, SessionStateHandler);
 
 public:
-    /// Posted with the `SmartMessageData` of every request, also of one dropped for want of a session.
+    /// Posted with the `SmartMessageData` of every request before it goes, also of one dropped for want of a
+    /// session.
     static constexpr const char* kRequestNotice = "socketconnect:request";
 
     SocketConnect();

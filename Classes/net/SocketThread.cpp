@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "net/Guarded.h"
 #include "net/MTNotificationQueue.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr long kLongestWaitSeconds = 10;
 constexpr int kPassesBeforeWrap = 1002;
 constexpr int kPassesBetweenChecks = 777;
+
+std::atomic<int> attempts{0};
 
 void push(const std::string& name, RefPtr<Ref> object = nullptr) {
     MTNotificationQueue::sharedNotificationQueue()->pushNotification(name, std::move(object));
@@ -31,6 +34,7 @@ void SocketThread::start() {
     const ISocketParams& params = *connection_.getSocketParams();
     const auto seconds =
         static_cast<int>(std::clamp(params.getConnectTimeoutInMillis() / 1000, 1L, kLongestWaitSeconds));
+    ++attempts;
     NetThreads::instance().start(
         socket_, [socket = socket_, address = params.getIP(), port = params.getPort(), seconds,
                   success = connection_.getSuccessTag(), failure = connection_.getFaildTag()] {
@@ -41,7 +45,12 @@ void SocketThread::start() {
                 socket->Close();
                 push(failure);
             }
+            --attempts;
         });
+}
+
+int SocketThread::attemptsUnderway() {
+    return attempts;
 }
 
 ResPonseThread::ResPonseThread(const SocketConnect& connection)
@@ -63,6 +72,7 @@ void ResPonseThread::run() {
     }
     socket_->Close();
     push(closeName_);
+    socket_->noteEndHandedOn();
     MyLog::d("response thread  end ");
 }
 

@@ -13,6 +13,8 @@ public:
 
     void start();
     ODSocket* getSocket() const { return socket_; }
+    /// How many attempts have not yet handed on their outcome, in the whole process.
+    static int attemptsUnderway();
 
 private:
     const SocketConnect& connection_;

@@ -51,6 +51,7 @@ Dispatcher::~Dispatcher() {
 }
 
 int Dispatcher::open(std::shared_ptr<Link> link) {
+    closedPorts_.erase(link->peerPort());
     sessions_[++lastSessionId_].link = std::move(link);
     return lastSessionId_;
 }
@@ -59,6 +60,7 @@ void Dispatcher::close(int sessionId) {
     auto entry = sessions_.extract(sessionId);
     if (!entry) return;
     signOut(entry.mapped());
+    closedPorts_.insert(entry.mapped().link->peerPort());
     entry.mapped().link->close();
     flush();
 }
@@ -70,6 +72,7 @@ void Dispatcher::closeAll() {
 void Dispatcher::receive(int sessionId, Msg id, std::string body) {
     if (!sessions_.contains(sessionId)) return;
     received.insert(toNumber(id));
+    sessions_.at(sessionId).bytesRead += FrameHeader::kSize + body.size();
     auto& waiting = sessions_.at(sessionId).waiting;
     if (waiting.size() >= kMostWaiting || chaos_.between(1, 1000) <= faults.cutPermille)
         return close(sessionId);
@@ -113,9 +116,11 @@ void Dispatcher::serve(Session& session, const Waiting& waiting) {
 void Dispatcher::bind(Session& session, int userId) {
     signOut(session);
     // An account is played in one place: the newer connection takes over from the older.
-    std::erase_if(sessions_, [userId](const auto& other) {
-        if (other.second.userId == userId) other.second.link->close();
-        return other.second.userId == userId;
+    std::erase_if(sessions_, [this, userId](const auto& other) {
+        if (other.second.userId != userId) return false;
+        closedPorts_.insert(other.second.link->peerPort());
+        other.second.link->close();
+        return true;
     });
     session.userId = userId;
     world().setOnline(userId, true);
@@ -195,11 +200,12 @@ void Dispatcher::queue(Session& session, const Message& message) {
     session.bytesQueued += session.unsent.back().size();
 }
 
-size_t Dispatcher::bytesQueued(int peerPort) const {
+Dispatcher::Traffic Dispatcher::trafficOf(int peerPort) const {
     for (const auto& [sessionId, session] : sessions_) {
-        if (session.link->peerPort() == peerPort) return session.bytesQueued;
+        if (session.link->peerPort() == peerPort)
+            return {.queued = session.bytesQueued, .read = session.bytesRead};
     }
-    return 0;
+    return {.closed = closedPorts_.contains(peerPort)};
 }
 
 void Dispatcher::queue(const std::deque<World::Push>& pushes) {

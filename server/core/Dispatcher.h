@@ -69,8 +69,15 @@ public:
     /// The message ids seen so far.
     std::set<int> received, sent;
     int gamePort = 0;
-    /// The bytes given so far to the connection from that port to send; 0 when there is none.
-    size_t bytesQueued(int peerPort) const;
+    /// What has passed on the connection from a port: the bytes given to it to send and the bytes read from
+    /// it, both 0 when there is none; and whether the server has closed it, none having come from that port
+    /// since.
+    struct Traffic {
+        size_t queued = 0;
+        size_t read = 0;
+        bool closed = false;
+    };
+    Traffic trafficOf(int peerPort) const;
 
 private:
     struct Waiting {
@@ -92,6 +99,7 @@ private:
         /// How many of them leave before a lag, if one is due.
         std::optional<size_t> lagAfter;
         size_t bytesQueued = 0;
+        size_t bytesRead = 0;
     };
 
     void serveWaiting(int sessionId);
@@ -114,6 +122,7 @@ private:
     std::map<int, Session> sessions_;
     std::deque<HeldCall> heldCalls_;
     int lastSessionId_ = 0;
+    std::set<int> closedPorts_;
     Random chaos_;
     bool withControls_;
     /// The moment of the last tick.

@@ -51,9 +51,12 @@ void setLag(const Query& query) {
     dispatcher().faults.lag = std::chrono::milliseconds(query.number("ms", 0, kLongestLag));
 }
 
-std::string bytesQueued(const Query& query) {
+std::string outbox(const Query& query) {
     const auto port = static_cast<int>(query.number("port", 1, std::numeric_limits<uint16_t>::max()));
-    return json::text({{"bytes", static_cast<int64_t>(dispatcher().bytesQueued(port))}});
+    const Dispatcher::Traffic traffic = dispatcher().trafficOf(port);
+    return json::text({{"bytes", static_cast<int64_t>(traffic.queued)},
+                       {"read", static_cast<int64_t>(traffic.read)},
+                       {"closed", static_cast<int64_t>(traffic.closed)}});
 }
 
 Routes::Page acknowledged(void (*order)(const Query&)) {
@@ -77,7 +80,7 @@ const Feature kFeature([](Routes& routes) {
     routes.control("chaos", acknowledged(setChaos));
     routes.control("traffic", traffic);
     routes.control("lag", acknowledged(setLag));
-    routes.control("outbox", bytesQueued);
+    routes.control("outbox", outbox);
 });
 
 }  // namespace

@@ -25,24 +25,33 @@ protected:
     }
 };
 
-// Steps 1, 2, 4 and 6 of the table hold one, two, three and four rewards.
+// Steps 1, 2, 4 and 6 of the table hold one, two, three and four rewards, each slot naming its item and how
+// many the step gives.
 TEST_F(OnlineReward, TheRowOfSlotsIsCentredOnHowManyRewardsTheStepHolds) {
     const struct {
         int step;
         float x;
-        int slots;
-    } cases[] = {{1, 420, 1}, {2, 363, 2}, {4, 332, 3}, {6, 285, 4}};
+        std::vector<std::string> names;
+    } cases[] = {
+        {1, 420, {"Tempering Stone×5"}},
+        {2, 363, {"White Soul×5", "Small Elixir×2"}},
+        {4, 332, {"Green Soul×4", "Small Elixir×5", "Artifact Shard×30"}},
+        {6, 285, {"Purple Soul×2", "Spirit Stone×3", "Artifact Shard×60", "Adept Manual×1"}},
+    };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.step);
         open(each.step, 60);
         const Widget& panel = widgetIn(scene(), "itemPanel");
         EXPECT_EQ(panel.getPosition().x, each.x);
-        int slot = 0;
+        size_t slot = 0;
         for (const auto& child : panel.getChildren()) {
-            EXPECT_EQ(child->isDrawn(), slot < each.slots) << "slot " << slot;
+            EXPECT_EQ(child->isDrawn(), slot < each.names.size()) << "slot " << slot;
+            if (slot < each.names.size()) {
+                EXPECT_EQ(widgetIn(*child, "itemNameLabel").getText(), each.names[slot]) << "slot " << slot;
+            }
             ++slot;
         }
-        EXPECT_EQ(slot, 4);
+        EXPECT_EQ(slot, 4u);
     }
 }
 

@@ -186,7 +186,15 @@ TestClient::~TestClient() {
 }
 
 void TestClient::sendBytes(std::string_view bytes) {
-    ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    bytesSent += static_cast<size_t>(std::max<ssize_t>(sent, 0));
+}
+
+int TestClient::localPort() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+    return ntohs(address.sin_port);
 }
 
 void TestClient::send(Msg id, const Values& values) {

@@ -85,6 +85,8 @@ public:
 
     void sendBytes(std::string_view bytes);
     void send(Msg id, const Values& values = {});
+    /// The port at this end.
+    int localPort() const;
     /// Null once the server has closed the connection.
     RefPtr<ResponseResult> receive();
     /// Whether anything has arrived within a short wait.
@@ -108,6 +110,7 @@ public:
     std::deque<RefPtr<ResponseResult>> pushes;
     /// How often a header or a body has come in more than one read.
     int partReads = 0;
+    size_t bytesSent = 0;
 
 private:
     template <class Record>

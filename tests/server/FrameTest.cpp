@@ -175,9 +175,17 @@ TEST_F(ServerFrame, OutOfDescriptorsItWaitsAndServesThoseSignedIn) {
 
 TEST_F(ServerFrame, ASecondSignInClosesTheFirst) {
     signIn("veteran");
+    const auto outboxOf = [&](const TestClient& peer) {
+        return control(fmt::format("outbox?port={}", peer.localPort()));
+    };
+    client->ask(Msg::MailList);
+    EXPECT_THAT(outboxOf(*client), HasSubstr(fmt::format(R"("read":{},"closed":0)", client->bytesSent)));
     const auto second = join("veteran");
     EXPECT_FALSE(client->receive());
+    // Until another connection comes from its port, the first is known to be closed.
+    EXPECT_THAT(outboxOf(*client), HasSubstr(R"({"bytes":0,"read":0,"closed":1})"));
     second->ask(Msg::MailList);
+    EXPECT_THAT(outboxOf(*second), HasSubstr(fmt::format(R"("read":{},"closed":0)", second->bytesSent)));
 }
 
 TEST_F(ServerFrame, TheWebServicesReachTheGame) {

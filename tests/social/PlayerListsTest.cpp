@@ -440,6 +440,8 @@ TEST_F(MailBox, AClaimCreditsAndListsEachEntryOfItsReplyAndAClaimOfAllEmptiesThe
         deliver(Msg::ClaimMail, claim);
 
         EXPECT_EQ(shownText("panel_tips/contentLabel"), formatText(Text::MailClaimed, summary));
+        // Wide enough that an item's name and count keep to one line.
+        EXPECT_EQ(widgetIn(scene(), "panel_tips/contentLabel").getSize(), Size(300, 100));
         std::map<int, int> gained;
         for (const auto& [id, count] : entries) gained[id] += count;
         EXPECT_EQ(player().getGold(), 1000 + gained[RewardId::Gold]);

@@ -61,6 +61,35 @@ TEST_F(RichText, CutsRunsWhereTheLineEnds) {
     EXPECT_EQ(linesOf(wrapped(widthOf("mmmm") + 1, {"mm", "mm\xff"})).front(), "mm");
 }
 
+// What fills the rest of its line exactly stays on it; the next element moves on only if it has a width.
+TEST_F(RichText, WhatFillsTheLineExactlyStaysOnIt) {
+    // A run takes the width of its label.
+    const auto labelWidth = [](const std::string& text) {
+        return Label::create(text, kFont)->getSize().width;
+    };
+    EXPECT_THAT(linesOf(wrapped(labelWidth("road ") + labelWidth("west"), {"road ", "west"})),
+                ElementsAre("road west"));
+    EXPECT_THAT(linesOf(wrapped(widthOf("road"), {"road"})), ElementsAre("road"));
+    EXPECT_THAT(linesOf(wrapped(labelWidth("山") * 2, {"山", "水", "云"})), ElementsAre("山水", "云"));
+
+    const auto rowsOf = [](const std::vector<float>& widths) {
+        MyRichText* rich = MyRichText::create();
+        rich->setRichAreaSize({100, 100});
+        for (const float width : widths) {
+            Node* box = Node::create();
+            box->setSize({width, 20});
+            rich->pushBackElement(MyRichElementCustomNode::create(0, colors::kWhite, 255, box));
+        }
+        rich->formatText();
+        std::vector<float> rows;
+        for (const auto& piece : piecesOf(rich)) rows.push_back(piece->getPositionY());
+        return rows;
+    };
+    EXPECT_THAT(rowsOf({60, 40, 0}), ElementsAre(-20, -20, -20));
+    EXPECT_THAT(rowsOf({60, 40, 1}), ElementsAre(-20, -20, -40));
+    EXPECT_THAT(rowsOf({100, 1}), ElementsAre(-20, -40));
+}
+
 TEST_F(RichText, AnAreaTooNarrowForOneCharacterTakesOneALine) {
     EXPECT_THAT(linesOf(wrapped(0, {"a山c"})), ElementsAre("a", "山", "c"));
     EXPECT_EQ(linesOf(wrapped(0, {"\xff\xfe"})).size(), 2u);
@@ -129,12 +158,16 @@ TEST_F(RichText, ANameHiddenOrClippedAwayHearsNoTaps) {
 }
 
 TEST_F(RichText, AnnouncementRecordsAreReadUntilAnIdIsMissing) {
-    MyRichText* rich = announcement(R"(<a id="1" type="1" text="red" color="255,0,0" fontSize="20"/>
-        <a id="2" type="3,2"/><a id="3" type="2,1"/><a id="4" type="1" text="white" fontSize="20"/>
+    MyRichText* rich = announcement(R"(<a id="1" type="1" text="red" color="255,0,0" fontSize="30"/>
+        <a id="2" type="3,2"/><a id="3" type="2,1" fontSize="26"/><a id="4" type="1" text="white" fontSize="16"/>
         <a id="6" type="1" text="lost" fontSize="20"/>)");
     EXPECT_THAT(linesOf(rich), ElementsAre("red", "", "white"));
     EXPECT_EQ(rich->getChildElementByTag(1)->getColor(), colors::kRed);
     EXPECT_EQ(rich->getChildElementByTag(4)->getColor(), colors::kWhite);
+    // Each record's text at its own size; the breaks' spacers at 20.
+    std::vector<float> sizes;
+    for (const auto& piece : piecesOf(rich)) sizes.push_back(static_cast<Label&>(*piece).getFontSize());
+    EXPECT_THAT(sizes, ElementsAre(30, 20, 20, 26, 16));
 }
 
 TEST_F(RichText, HostileAnnouncementsStaySmall) {

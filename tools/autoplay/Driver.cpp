@@ -17,6 +17,7 @@
 #include "net/MTNotificationQueue.h"
 #include "net/ODSocket.h"
 #include "net/SocketConnect.h"
+#include "net/SocketThread.h"
 #include "service/http/HttpUtils.h"
 #include "util/Constants.h"
 
@@ -25,7 +26,6 @@ using namespace std::chrono_literals;
 using namespace tarno;
 namespace {
 
-using RealClock = std::chrono::steady_clock;
 constexpr auto kLongestReply = 10s;
 // Connecting, and whatever another client does, take real time however fast the game time runs; so does a
 // message that comes in pieces, and patience counts from the last byte that came.
@@ -74,9 +74,10 @@ Driver::~Driver() {
 }
 
 void Driver::frame() {
-    awaitBackgroundWork();
     now_ += kFrame;
     if (now_ - serverNow_ >= 1) syncServerClock();
+    // After the clock, which may have made the server answer or push, and before the game sees the time.
+    awaitBackgroundWork();
     Director::instance().tick(kFrame);
     if (watched_) {
         draw();
@@ -88,29 +89,52 @@ void Driver::frame() {
 }
 
 void Driver::awaitBackgroundWork() {
-    while (Worker::pendingJobs() > 0) std::this_thread::sleep_for(kPause);
+    // An attempt to connect ends in a message to the game, as a sign-in over HTTP does.
+    while (Worker::pendingJobs() > 0 || SocketThread::attemptsUnderway() > 0)
+        std::this_thread::sleep_for(kPause);
     const bool isDue = std::exchange(replyDue_, false);
+    const bool pushesDue = std::exchange(pushesDue_, false);
     if (!SocketConnect::hasSession()) return;
-    if (isDue) {
-        // What the server has already sent comes before the clock moves on, however it is cut up.
-        const size_t queued = bytesQueued();
-        awaitArrival(kPatience,
-                     [queued] { return !SocketConnect::hasSession() || bytesHandedOn() >= queued; });
+    if (isDue || pushesDue) {
+        // What the server has already sent comes before the clock moves on, however it is cut up; so does the
+        // end of a connection that the server has closed.
+        const Outbox sent = outbox().value_or(Outbox{});
+        // Bytes that are still awaited the next time are not given fresh patience.
+        const Awaited awaited{.bytes = sent.bytes, .closed = sent.closed, .received = bytesReceived()};
+        if (!awaited_ || !awaited_->isSame(awaited)) awaited_ = awaited;
+        const bool hasCome = awaitArrival(kPatience, awaited_->since, [sent] {
+            const ODSocket* socket = SocketConnect::getSession();
+            return !socket ||
+                   (socket->bytesHandedOn() >= sent.bytes && (!sent.closed || socket->hasEndBeenHandedOn()));
+        });
+        if (hasCome) awaited_.reset();
+        if (awaited_) awaited_->received = bytesReceived();
     }
     if (Requests::instance().pendingCount() == 0) return;
     if (!awaitsReplies_) return std::this_thread::sleep_for(kPause);
     if (isDue)
-        awaitArrival(kLongestReply, [] {
+        awaitArrival(kLongestReply, RealClock::now(), [] {
             return !MTNotificationQueue::sharedNotificationQueue()->isEmpty() || !SocketConnect::hasSession();
         });
 }
 
-void Driver::awaitArrival(std::chrono::nanoseconds patience, const std::function<bool()>& hasCome) {
+void Driver::awaitSessionEnd() {
+    awaitArrival(kPatience, RealClock::now(), [] {
+        const ODSocket* socket = SocketConnect::getSession();
+        return !socket || socket->hasEndBeenHandedOn();
+    });
+}
+
+bool Driver::awaitArrival(std::chrono::nanoseconds patience, RealClock::time_point since,
+                          const std::function<bool()>& hasCome) {
     size_t received = bytesReceived();
-    for (auto deadline = RealClock::now() + patience; !hasCome() && RealClock::now() < deadline;) {
+    for (auto deadline = since + patience; !hasCome();) {
+        // Within a step whose game time is up, the step's patience is the one that counts.
+        if (RealClock::now() >= (giveUpAt_ ? std::min(deadline, *giveUpAt_) : deadline)) return false;
         std::this_thread::sleep_for(kPause);
         if (std::exchange(received, bytesReceived()) != received) deadline = RealClock::now() + patience;
     }
+    return true;
 }
 
 size_t Driver::bytesReceived() {
@@ -118,21 +142,33 @@ size_t Driver::bytesReceived() {
     return socket ? socket->bytesReceived() : 0;
 }
 
-size_t Driver::bytesHandedOn() {
+std::optional<Driver::Outbox> Driver::outbox() {
     const ODSocket* socket = SocketConnect::getSession();
-    return socket ? socket->bytesHandedOn() : 0;
-}
-
-size_t Driver::bytesQueued() {
-    const ODSocket* socket = SocketConnect::getSession();
-    if (!socket || !session_.server() || !session_.server()->isRunning()) return 0;
-    const http::Response response = http::perform(
-        {.url = fmt::format("{}/control/outbox?port={}", session_.servicesUrl(), socket->localPort())});
-    rapidjson::Document answer;
-    if (!response.succeeded() || answer.Parse(response.body.c_str()).HasParseError() || !answer.IsObject() ||
-        !answer.HasMember("bytes") || !answer["bytes"].IsUint64())
-        return 0;
-    return answer["bytes"].GetUint64();
+    // A connection whose end the game has heard of has nothing more to come, whichever server runs now.
+    if (!socket || socket->hasEndBeenHandedOn() || !session_.server() || !session_.server()->isRunning())
+        return std::nullopt;
+    const auto ask = [&]() -> std::optional<Outbox> {
+        const http::Response response = http::perform(
+            {.url = fmt::format("{}/control/outbox?port={}", session_.servicesUrl(), socket->localPort())});
+        rapidjson::Document answer;
+        if (!response.succeeded() || answer.Parse(response.body.c_str()).HasParseError() ||
+            !answer.IsObject())
+            return std::nullopt;
+        const auto number = [&](const char* name) -> uint64_t {
+            return answer.HasMember(name) && answer[name].IsUint64() ? answer[name].GetUint64() : 0;
+        };
+        return Outbox{.bytes = number("bytes"), .read = number("read"), .closed = number("closed") != 0};
+    };
+    // A request is answered as soon as the server reads it, and the request that has just gone may still be
+    // on its way.
+    std::optional<Outbox> answer = ask();
+    const auto deadline =
+        std::min(RealClock::now() + kPatience, giveUpAt_.value_or(RealClock::time_point::max()));
+    while (answer && !answer->closed && answer->read < socket->bytesSent() && RealClock::now() < deadline) {
+        std::this_thread::sleep_for(kPause);
+        answer = ask();
+    }
+    return answer;
 }
 
 void Driver::syncServerClock() {
@@ -148,18 +184,23 @@ void Driver::wait(float seconds) {
 
 void Driver::until(float seconds, const std::function<std::string()>& whyNot) {
     const double timeUp = now_ + seconds;
-    std::optional<RealClock::time_point> deadline;
     size_t received = bytesReceived();
+    // Once the game time is up, the step gives up when no byte has come for a while, whatever a frame waits
+    // for meanwhile.
+    giveUpAt_.reset();
     for (std::string reason = whyNot(); !reason.empty(); reason = whyNot()) {
         if (now_ > timeUp) {
-            // Patience runs out only once no byte has come for a while.
-            if (!deadline || std::exchange(received, bytesReceived()) != received)
-                deadline = RealClock::now() + (session_.server() ? kPatience : kPatienceWithOthers);
-            if (RealClock::now() > *deadline) throw Failure(reason);
+            if (!giveUpAt_ || std::exchange(received, bytesReceived()) != received)
+                giveUpAt_ = RealClock::now() + (session_.server() ? kPatience : kPatienceWithOthers);
+            if (RealClock::now() >= *giveUpAt_) {
+                giveUpAt_.reset();
+                throw Failure(reason);
+            }
             std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
         }
         frame();
     }
+    giveUpAt_.reset();
 }
 
 void Driver::skipTime(int64_t seconds) {
@@ -197,6 +238,8 @@ std::string Driver::control(const std::string& pathAndQuery) {
     if (!response.succeeded())
         throw Failure(
             fmt::format("the server refuses {}: {}{}", pathAndQuery, response.body, response.error));
+    // A page may have had the server push, or answer what it held back: that comes before the next frame.
+    pushesDue_ = true;
     return response.body;
 }
 

@@ -53,14 +53,41 @@ public:
     /// Appends the layouts read, the messages exchanged and the tutorial's pointers tapped through to a file.
     void writeCoverage(const std::string& file) const;
 
+    /// Waits until the game has heard that its connection has ended, if it has one.
+    void awaitSessionEnd();
+
 private:
+    /// What the server says of our connection.
+    struct Outbox {
+        /// The bytes it has given the connection to send, and those it has read from it.
+        size_t bytes = 0;
+        size_t read = 0;
+        bool closed = false;
+    };
+
+    using RealClock = std::chrono::steady_clock;
+    /// What the game's clock waits for: whatever the server has given the connection, or its end.
+    struct Awaited {
+        size_t bytes = 0;
+        bool closed = false;
+        /// What had come when it was last waited for.
+        size_t received = 0;
+        RealClock::time_point since = RealClock::now();
+
+        bool isSame(const Awaited& other) const {
+            return bytes == other.bytes && closed == other.closed && received == other.received;
+        }
+    };
+
     void awaitBackgroundWork();
-    /// Waits until `hasCome`, or until no byte has come for that long.
-    void awaitArrival(std::chrono::nanoseconds patience, const std::function<bool()>& hasCome);
-    /// What the server has given our connection to send, as it says.
-    size_t bytesQueued();
+    /// Waits until `hasCome`, or until no byte has come for that long since the moment given or since the
+    /// last byte; tells whether it has come.
+    bool awaitArrival(std::chrono::nanoseconds patience, RealClock::time_point since,
+                      const std::function<bool()>& hasCome);
+    /// Asks the server, once it has read whatever the game has sent, or has closed the connection; nothing
+    /// when the server is not ours.
+    std::optional<Outbox> outbox();
     static size_t bytesReceived();
-    static size_t bytesHandedOn();
     void syncServerClock();
 
     std::string profile_;
@@ -71,11 +98,15 @@ private:
     bool awaitsReplies_ = true;
     bool splitsDelivery_ = false;
     bool replyDue_ = false;
+    bool pushesDue_ = false;
+    std::optional<Awaited> awaited_;
     std::vector<std::string> faults_;
     std::set<std::string> covered_;
     std::vector<int> sent_;
     std::vector<Subscription> observers_;
-    std::chrono::steady_clock::time_point lastShown_;
+    RealClock::time_point lastShown_;
+    /// While a step's game time is up: when it gives up unless a byte comes first.
+    std::optional<RealClock::time_point> giveUpAt_;
 };
 
 }  // namespace autoplay

@@ -38,8 +38,12 @@ std::string unless(bool holds, std::string reason) {
     return reason;
 }
 
+bool isDigit(char character) {
+    return std::isdigit(static_cast<unsigned char>(character)) != 0;
+}
+
 bool startsWithDigit(const std::string& text) {
-    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
+    return !text.empty() && isDigit(text.front());
 }
 
 Vec2 takePoint(Step& step) {
@@ -192,10 +196,22 @@ void key(Driver& driver, Step& step) {
     driver.frame();
 }
 
+/// Whether `part` is found in `text`, a number at either end of it not being the start or the end of a longer
+/// one: "661" is not in "6612", nor "12 gold" in "112 gold".
+bool holds(std::string_view text, std::string_view part) {
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        const size_t end = at + part.size();
+        const bool goesOnBefore = !part.empty() && isDigit(part.front()) && at > 0 && isDigit(text[at - 1]);
+        const bool goesOnAfter =
+            !part.empty() && isDigit(part.back()) && end < text.size() && isDigit(text[end]);
+        if (!goesOnBefore && !goesOnAfter) return true;
+    }
+    return false;
+}
+
 bool isTextShown(const std::string& text) {
     const auto nodes = shownNodes();
-    return std::any_of(nodes.begin(), nodes.end(),
-                       [&](Node* node) { return textOf(*node).find(text) != std::string::npos; });
+    return std::any_of(nodes.begin(), nodes.end(), [&](Node* node) { return holds(textOf(*node), text); });
 }
 
 std::string whyNotReady(const std::string& className) {
@@ -401,7 +417,8 @@ void server(Driver& driver, Step& step) {
     if (step.rest == "start") return driver.restartServer();
     if (step.rest == "kill") {
         if (!process) throw Failure("the server is not ours");
-        return process->kill();
+        process->kill();
+        return driver.awaitSessionEnd();
     }
     driver.control(step.rest);
     if (step.rest == "hold" || step.rest == "release") driver.setAwaitsReplies(step.rest == "release");
