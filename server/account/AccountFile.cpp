@@ -236,7 +236,8 @@ void checkIdentity(const Account& account, int userId) {
 }
 
 /// A removal that only the server could have written, or the journal's damage.
-void checkRemovals(const Journal& journal, const std::set<int>& filed) {
+void checkRemovals(const Journal& journal, const std::set<int>& filed,
+                   const std::function<bool(int)>& holdsRole) {
     const std::set<int> removed(journal.removed.begin(), journal.removed.end());
     for (const int userId : journal.removed) {
         const auto damage = [userId](const std::string& what) {
@@ -249,6 +250,8 @@ void checkRemovals(const Journal& journal, const std::set<int>& filed) {
                                         [&](int other) { return !removed.contains(other); });
         if (filed.contains(userId) && newer != filed.end())
             throw damage(fmt::format("which is older than account {}", *newer));
+        // A sign-up makes the account before its role, so the one it takes back has none yet.
+        if (filed.contains(userId) && holdsRole(userId)) throw damage("which has a role");
     }
 }
 
@@ -304,10 +307,11 @@ SharedState readSharedState(const std::filesystem::path& file) {
     return readFile(file, fromJson<SharedState>);
 }
 
-Journal readJournal(const std::filesystem::path& file, const std::set<int>& filed) {
-    return readFile(file, [&filed](const std::string& text) {
+Journal readJournal(const std::filesystem::path& file, const std::set<int>& filed,
+                    const std::function<bool(int)>& holdsRole) {
+    return readFile(file, [&](const std::string& text) {
         Journal journal = fromJson<Journal>(text);
-        checkRemovals(journal, filed);
+        checkRemovals(journal, filed, holdsRole);
         for (const auto& [userId, account] : journal.accounts) {
             checkPart(fmt::format("account {}", userId),
                       [&] { checkIdentity(fromJson<Account>(account), userId); });

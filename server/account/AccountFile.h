@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "server/account/Account.h"
@@ -35,7 +36,9 @@ Account readTemplate(const std::filesystem::path& file);
 SharedState readSharedState(const std::filesystem::path& file);
 /// Also checks each text in it as the file that the text replaces is checked, so that a replay writes no
 /// damage, and each removal as one that the server could have written: of the newest accounts among `filed`,
-/// the users whose files there are, which only a transaction that made them and then failed takes back.
-Journal readJournal(const std::filesystem::path& file, const std::set<int>& filed);
+/// the users whose files there are, which only a transaction that made them and then failed takes back,
+/// before they hold a role (`holdsRole` reads an account's file).
+Journal readJournal(const std::filesystem::path& file, const std::set<int>& filed,
+                    const std::function<bool(int)>& holdsRole);
 
 }  // namespace server

@@ -139,7 +139,9 @@ World::World(fs::path folder, uint32_t seed)
     folders_[1] = std::make_unique<Folder>(folder_);
     if (const fs::path journalFile = folder_ / kJournalFile; fs::exists(journalFile)) {
         // Every text is checked before the first is written, and the journal stays until all are on the disk.
-        const Journal journal = readJournal(journalFile, filedUsers());
+        const Journal journal = readJournal(journalFile, filedUsers(), [this](int userId) {
+            return readAccount(fileOf(userId), userId).hasRole();
+        });
         Drafts drafts(*this);
         drafts.addAll(journal);
         if (const auto unwritten = apply(journal, drafts))

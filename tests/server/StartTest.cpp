@@ -202,6 +202,12 @@ TEST_F(ServerStart, TakesOnlyTheRemovalsThatTheServerCouldHaveWritten) {
     EXPECT_FALSE(fs::exists(data.path() / "journal.json"));
     EXPECT_EQ(signIn("veteran").getUserId(), id);
     EXPECT_EQ(signIn("other").getUserId(), other);
+    // The newest again, but one that has made its role since its sign-up: no failed sign-up takes that back.
+    const int named = signIn("named", "nickname=Named").getUserId();
+    ASSERT_GT(named, other);
+    expectRefusal({{"journal.json", fmt::format(R"({{"removed": [{}]}})", named)}}, "journal.json");
+    restart(SIGKILL);
+    EXPECT_EQ(signIn("named").getUserId(), named);
 }
 
 TEST_F(ServerStart, RefusesTwoAccountsWithOneLoginOrNicknameAndNamesBoth) {
