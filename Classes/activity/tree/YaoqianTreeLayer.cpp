@@ -38,31 +38,31 @@ void YaoqianTreeLayer::initData() {
 }
 
 void YaoqianTreeLayer::initView() {
-    Widget& root = loadLayout("yaoqianshu.csb");
+    rootWidget = &loadLayout("yaoqianshu.csb");
     onTap("btn_back", leave);
     onGuidedTap("btn_yao", [this] { askToShake(); });
     for (const char* button : {"btn_back", "btn_yao"}) widget(button).setTouchable(false);
     followCurrencies(*this, "goldLabel", "yuanbaoLabel");
-    treeArmature_ = root.add(Armature::create("yaoqianshu3"), kTreeFoot);
-    treeArmature_->setAnchor({0.5f, 0});
-    treeArmature_->setOnFrameEvent([this](const std::string& name) { onTreeEvent(name); });
+    treeArmature = rootWidget->add(Armature::create("yaoqianshu3"), kTreeFoot);
+    treeArmature->setAnchor({0.5f, 0});
+    treeArmature->setOnFrameEvent([this](const std::string& name) { onTreeEvent(name); });
     setGuideWindow(GuideWindow::MoneyTree);
 }
 
 void YaoqianTreeLayer::onEnter() {
     TopLayer::onEnter();
     request(ServerMessageSender::sendYaoQianInfo).then<YaoQianShuInfo>([this](auto& tree) {
-        usedToday_ = std::clamp(tree.getCurrentTimes(), 0, kShakesPerDay);
+        usedToday = std::clamp(tree.getCurrentTimes(), 0, maxShakes);
         updateYuanbao();
     });
 }
 
 void YaoqianTreeLayer::updateYuanbao() {
     for (const char* button : {"btn_back", "btn_yao"}) widget(button).setTouchable(true);
-    showText(*this, "label_times", formatText(Text::ShakesLeft, kShakesPerDay - usedToday_, kShakesPerDay),
+    showText(*this, "label_times", formatText(Text::ShakesLeft, maxShakes - usedToday, maxShakes),
              colors::kYellow);
-    const bool anyLeft = usedToday_ < kShakesPerDay;
-    const int price = anyLeft ? kShakePrices[usedToday_] : 0;
+    const bool anyLeft = usedToday < maxShakes;
+    const int price = anyLeft ? kShakePrices[usedToday] : 0;
     setShown("label_free", anyLeft && price == 0);
     setShown("label_yuanbao", price > 0);
     setShown("label_yuanbaonum", price > 0);
@@ -76,30 +76,30 @@ void YaoqianTreeLayer::setShakeButton(const char* picture, bool touchable) {
 
 void YaoqianTreeLayer::askToShake() {
     if (isLoading()) return;
-    if (usedToday_ < kShakesPerDay && kShakePrices[usedToday_] == 0) {
+    if (usedToday < maxShakes && kShakePrices[usedToday] == 0) {
         setShakeButton(kBusyPicture, false);
         widget("btn_back").setTouchable(false);
         return commitShake(request(ServerMessageSender::sendYaoQianShu));
     }
     setShakeButton(kFirstShakePicture, true);
     setAwaitingShake(false);
-    if (usedToday_ == kShakesPerDay) {
+    if (usedToday == maxShakes) {
         toast(Text::NoShakesLeft);
-    } else if (player().getYuanbao() < kShakePrices[usedToday_]) {
+    } else if (player().getYuanbao() < kShakePrices[usedToday]) {
         toast(Text::TooLittleYuanbao);
     } else {
-        ShowTips(kShakePrices[usedToday_]);
+        ShowTips(kShakePrices[usedToday]);
     }
 }
 
 void YaoqianTreeLayer::ShowTips(int price) {
-    askToConfirm(*this, formatText(Text::ConfirmShake, price), [this] {
-        commitShake(send(ServerMessageSender::sendYaoQianShu));
-    })->setName("panel_yuanbao");
+    auto* confirmPanel = askToConfirm(*this, formatText(Text::ConfirmShake, price),
+                                      [this] { commitShake(send(ServerMessageSender::sendYaoQianShu)); });
+    confirmPanel->setName("panel_yuanbao");
 }
 
 void YaoqianTreeLayer::commitShake(Request& sent) {
-    lastGold_ = 0;
+    lastGold = 0;
     setAwaitingShake(true);
     Panel* overlay = getSceneLayout()->add(Panel::create(kScreenSize), {}, kStartOverlayZ);
     overlay->setName(kStartOverlay);
@@ -108,9 +108,9 @@ void YaoqianTreeLayer::commitShake(Request& sent) {
     overlay->add(ImageView::create("yaoqianshu/img_start.png"), kScreenCenter);
 
     sent.apply<YaoQianShuItem>(creditShake).then<YaoQianShuItem>([this](auto& shake) {
-        usedToday_ = std::clamp(shake.getTimes(), 0, kShakesPerDay);
-        lastGold_ = shake.getGetGold();
-        const bool treeHasSettled = !getAwaitingShake() && !treeArmature_->isPlaying();
+        usedToday = std::clamp(shake.getTimes(), 0, maxShakes);
+        lastGold = shake.getGetGold();
+        const bool treeHasSettled = !getAwaitingShake() && !treeArmature->isPlaying();
         if (treeHasSettled) showGoldWon();
     });
 }
@@ -123,13 +123,13 @@ void YaoqianTreeLayer::removeStartOverlay() {
 void YaoqianTreeLayer::isShake() {
     removeStartOverlay();
     setShakeButton(kBusyPicture, false);
-    treeArmature_->play("shu");
+    treeArmature->play("shu");
     MyJni::getInstance()->gotoVibrator();
 }
 
 void YaoqianTreeLayer::onTreeEvent(const std::string& name) {
-    if (shakeFrameCount_ < kSways) {
-        if (name == kSwayEvent) ++shakeFrameCount_;
+    if (shakeFrameCount < kSways) {
+        if (name == kSwayEvent) ++shakeFrameCount;
         return;
     }
     endShake();
@@ -137,19 +137,19 @@ void YaoqianTreeLayer::onTreeEvent(const std::string& name) {
 }
 
 void YaoqianTreeLayer::endShake() {
-    shakeFrameCount_ = 0;
-    treeArmature_->stop();
+    shakeFrameCount = 0;
+    treeArmature->stop();
     if (!widget("btn_yao").isTouchable()) setShakeButton(kAgainPicture, true);
 }
 
 void YaoqianTreeLayer::showGoldWon() {
-    if (lastGold_ <= 0) return;
-    Widget* tip = getSceneLayer()->add(readLayout("yaoqianTips.csb"));
-    showText(*tip, "label_text", formatText("+%d", std::exchange(lastGold_, 0)));
+    if (lastGold <= 0) return;
+    Widget* tipsWidget = getSceneLayer()->add(readLayout("yaoqianTips.csb"));
+    showText(*tipsWidget, "label_text", formatText("+%d", std::exchange(lastGold, 0)));
     for (const char* button : {"cancelButton", "close_btn"}) {
-        whenTapped(widgetIn(*tip, button), [this, tip] {
+        whenTapped(widgetIn(*tipsWidget, button), [this, tipsWidget] {
             updateYuanbao();
-            tip->removeFromParent();
+            tipsWidget->removeFromParent();
         });
     }
 }

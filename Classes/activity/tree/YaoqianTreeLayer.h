@@ -2,6 +2,7 @@
 
 #include "activity/ActivityTools.h"
 #include "bridge/MyJni.h"
+#include "data/ActivityRules.h"
 
 namespace engine {
 class Armature;
@@ -35,10 +36,15 @@ private:
     void showGoldWon();
 
     ScreenResources resources_;
-    Armature* treeArmature_ = nullptr;
-    int usedToday_ = 0;
-    int shakeFrameCount_ = 0;
-    int lastGold_ = 0;
+    Widget* rootWidget = nullptr;
+    Armature* treeArmature = nullptr;
+    /// Shakes used today, as the server last told.
+    int usedToday = 0;
+    /// The tree's sways so far in the shake on show.
+    int shakeFrameCount = 0;
+    /// The gold of the last shake, until its tip shows.
+    int lastGold = 0;
+    const int maxShakes = TreeRules::kShakesPerDay;
 };
 
 }  // namespace tarno
