@@ -91,4 +91,30 @@ TEST_F(Lottery, ARefusedDrawKeepsTheYuanbaoTheBagAndTheChestsWait) {
     }
 }
 
+TEST_F(Lottery, AChestThatDidNotOpenCanBeTriedAgain) {
+    player().setYuanbao(1000);
+    support::SentRequests sent;
+
+    SCOPED_TRACE("a free draw that the server refused");
+    open(0);
+    press("chouquJin_btn");
+    refuse(Msg::LotteryDraw, kRefusal);
+    run(0.3f);
+    sent.forget();
+    press("chouquJin_btn");
+    EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::LotteryDraw)));
+
+    SCOPED_TRACE("a paid draw whose question was closed");
+    open(100);
+    press("chouquJin_btn");
+    run(0.3f);
+    press("closeButton");
+    run(0.3f);
+    sent.forget();
+    press("chouquJin_btn");
+    run(0.3f);
+    press("okButton");
+    EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::LotteryDraw)));
+}
+
 }  // namespace

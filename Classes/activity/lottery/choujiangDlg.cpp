@@ -91,8 +91,26 @@ void choujiangDlg::initTimes(const choujiangColdInfo& times) {
     if (freeDraws <= 0) MainLogic::GetInstance()->RemoveXunbaoImgRed();
     const int waits[] = {times.getTongCodeTime(), times.getYinCodeTime(), times.getJinCodeTime()};
     for (const Chest& chest : kChests) {
-        countdowns_[chest.index()] = addCountdown(
-            *this, waits[chest.index()], [this, &chest](int seconds, auto) { showWait(chest, seconds); });
+        const int wait = waits[chest.index()];
+        readyOf(chest) = wait <= 0;
+        countdownOf(chest) =
+            addCountdown(*this, wait, [this, &chest](int seconds, auto) { showWait(chest, seconds); });
+    }
+}
+
+jishiqi*& choujiangDlg::countdownOf(const Chest& chest) {
+    switch (chest.kind) {
+        case chouJiangInfo::kBronze: return copperCountdown;
+        case chouJiangInfo::kSilver: return silverCountdown;
+        default: return goldCountdown;
+    }
+}
+
+bool& choujiangDlg::readyOf(const Chest& chest) {
+    switch (chest.kind) {
+        case chouJiangInfo::kBronze: return copperReady;
+        case chouJiangInfo::kSilver: return silverReady;
+        default: return goldReady;
     }
 }
 
@@ -111,20 +129,26 @@ void choujiangDlg::showWait(const Chest& chest, int seconds) {
                                                            left.seconds().count()));
     widget(chest.timeLabel).setVisible(seconds > 0);
     widget(chest.freeLabel).setVisible(seconds == 0);
+    readyOf(chest) = seconds == 0;
     if (seconds > 0) MainLogic::GetInstance()->RemoveXunbaoImgRed();
 }
 
-bool choujiangDlg::isFree(const Chest& chest) const {
-    const jishiqi* countdown = countdowns_[chest.index()];
-    return countdown && secondsLeft(*countdown) == 0 && (!chest.isCopper() || freeDraws > 0);
+bool choujiangDlg::isFree(const Chest& chest) {
+    return readyOf(chest) && (!chest.isCopper() || freeDraws > 0);
 }
 
 void choujiangDlg::choose(const Chest& chest) {
-    if (isLoading()) return;
+    if (!inputEnabled || isLoading()) return;
+    inputEnabled = false;
     if (isFree(chest)) {
         drawFrom(chest);
     } else {
-        showNotice(*this, formatText(Text::ConfirmDraw, chest.price), [this, &chest] { drawFrom(chest); });
+        OperaHintDialog* notice =
+            showNotice(*this, formatText(Text::ConfirmDraw, chest.price), [this, &chest] {
+                inputEnabled = true;
+                drawFrom(chest);
+            });
+        notice->setCancelCallback([this] { inputEnabled = true; });
     }
     // Also when the draw is not free, or the tutorial's pointer would never let go.
     if (chest.isCopper()) notifyGuide();
@@ -138,10 +162,10 @@ void choujiangDlg::drawFrom(const Chest& chest) {
 
 void choujiangDlg::open(const Chest& chest, chouJiangInfo& result) {
     choujiangInfo = &result;
-    if (result.getCost() == 0 && countdowns_[chest.index()]) {
+    if (result.getCost() == 0 && countdownOf(chest)) {
         if (chest.isCopper()) freeDraws = std::max(0, freeDraws - 1);
         showFreeDraws();
-        restartCountdown(*countdowns_[chest.index()], chest.secondsBetweenFreeDraws);
+        restartCountdown(*countdownOf(chest), chest.secondsBetweenFreeDraws);
         MainLogic::GetInstance()->*chest.coldTime = chest.secondsBetweenFreeDraws;
     }
     Widget& panel = widget("getHeroPanel");
@@ -164,6 +188,7 @@ void choujiangDlg::open(const Chest& chest, chouJiangInfo& result) {
 void choujiangDlg::reveal() {
     const HeroInfo* hero = choujiangInfo->getHeroInfo();
     const Item* item = choujiangInfo->getItem();
+    inputEnabled = true;
     widget("show").setEnabled(true);
     widget("isHero").setEnabled(hero != nullptr);
     widget("isItem").setEnabled(item != nullptr);
@@ -190,6 +215,12 @@ void choujiangDlg::confirm() {
     const Item* souls = result->getHunPoArr().front();
     addChild(choujiangHunPoDlg::create(formatText(Text::DuplicateHero, 0), souls->getId(),
                                        ServerMessageUtils::amountOf(souls)));
+}
+
+void choujiangDlg::onRefusal(const ResponseResult& result) {
+    BaseLayer::onRefusal(result);
+    // A free draw that failed has no prize to show, and would otherwise leave the chests shut for good.
+    inputEnabled = true;
 }
 
 void choujiangHunPoDlg::initView() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "kit/BaseLayer.h"
 #include "message/LotteryMessages.h"
 
@@ -25,7 +23,7 @@ private:
     void initTimes(const choujiangColdInfo& times);
     void showFreeDraws();
     void showWait(const Chest& chest, int seconds);
-    bool isFree(const Chest& chest) const;
+    bool isFree(const Chest& chest);
     void choose(const Chest& chest);
     void drawFrom(const Chest& chest);
     void open(const Chest& chest, chouJiangInfo& result);
@@ -33,12 +31,23 @@ private:
     void showHero(const HeroInfo& hero);
     void showPrize(const Item& item);
     void confirm();
+    void onRefusal(const ResponseResult& result) override;
+    jishiqi*& countdownOf(const Chest& chest);
+    bool& readyOf(const Chest& chest);
 
     /// The draw whose prize is on show, or about to be.
     RefPtr<chouJiangInfo> choujiangInfo;
+    /// The chests open only while this is set: a draw clears it until its dialog closes or its prize shows.
+    bool inputEnabled = true;
+    /// The chest's free draw has waited long enough.
+    bool copperReady = false;
+    bool silverReady = false;
+    bool goldReady = false;
     int freeDraws = 0;
-    /// By chest; null until the server has told the times.
-    std::array<jishiqi*, 3> countdowns_{};
+    /// Null until the server has told the times.
+    jishiqi* copperCountdown = nullptr;
+    jishiqi* silverCountdown = nullptr;
+    jishiqi* goldCountdown = nullptr;
 };
 
 /// Tells that a hero whom the player already had has become souls.
