@@ -52,6 +52,10 @@ void whenTapped(Widget& widget, std::function<void()> action) {
     });
 }
 
+void whenTappedTell(Widget& widget, std::function<void(Widget& sender)> handler) {
+    whenTapped(widget, [&widget, handler = std::move(handler)] { handler(widget); });
+}
+
 void followPlayer(Node& node, std::function<void()> refresh) {
     refresh();
     node.whileOnStage([follower = std::make_shared<PlayerFollower>(node, std::move(refresh))] {

@@ -21,6 +21,8 @@ enum : int { Toast = 5000, ExitDialog = 6000, Disconnected = 7000 };
 
 /// Makes a widget touchable; it clicks when pressed and acts when released.
 void whenTapped(Widget& widget, std::function<void()> action);
+/// As `whenTapped`, for a screen whose one button handler tells its buttons apart by the one tapped.
+void whenTappedTell(Widget& widget, std::function<void(Widget& sender)> handler);
 /// Calls `refresh` now, and whenever the player's currencies or items change while the node is on stage.
 void followPlayer(Node& node, std::function<void()> refresh);
 

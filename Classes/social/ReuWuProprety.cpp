@@ -33,6 +33,7 @@ constexpr std::string_view kHeroAttributes = "RenWuPropretyPanel", kItemAttribut
 constexpr int kShownLevel = 1;
 constexpr int kBonusRows = 2;
 constexpr int kRoleArmatureTag = 110;
+constexpr Size kHeroRowSize{92, 84};
 
 void placeAfter(Widget& label, const Widget& before, float gap) {
     label.setPositionX(before.getPositionX() + before.getSize().width + gap);
@@ -76,9 +77,10 @@ void ReuWuProprety::initView() {
     onTap("jinengPanel", [] {});
     table_ = addRowTable(
         *this, widget("listPanel"), widget("renwuItem"), kAboveListsPriority - 1,
-        [this] { return static_cast<int>(heroes_.size()); },
-        [this](Widget& row, int index) { fillRow(row, index); });
-    table_->setOnCellTouched([this](Node&, int index) { selectHero(index); });
+        [this] { return numberOfCellsInTableView(); },
+        [this](Widget& row, int index) { tableCellAtIndex(row, index); },
+        [this](int index) { return tableCellSizeForIndex(index); });
+    table_->setOnCellTouched([this](Node&, int index) { tableCellTouched(index); });
     refreshTotalFightli();
 }
 
@@ -87,7 +89,11 @@ void ReuWuProprety::refreshTotalFightli() {
             UserInfoUtils::computePlayerTeamFight(mPlayerInfo, UserInfoUtils::kRootPower));
 }
 
-void ReuWuProprety::fillRow(Widget& row, int index) {
+Size ReuWuProprety::tableCellSizeForIndex(int) const {
+    return kHeroRowSize;
+}
+
+void ReuWuProprety::tableCellAtIndex(Widget& row, int index) {
     const HeroInfo& hero = *heroes_[index];
     showPortrait(row, {.frame = "kuangImageView", .icon = "touxiangImageView"}, hero);
     widgetIn(row, "duizhangImageView").setVisible(hero.isRole());

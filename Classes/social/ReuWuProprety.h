@@ -28,7 +28,11 @@ private:
 
     void refreshHeroListData();
     void refreshTotalFightli();
-    void fillRow(Widget& row, int index);
+    Size tableCellSizeForIndex(int index) const;
+    int numberOfCellsInTableView() const { return static_cast<int>(heroes_.size()); }
+    void tableCellTouched(int index) { selectHero(index); }
+    /// Fills the row of a cell, which the table has made from "renwuItem" if it was new.
+    void tableCellAtIndex(Widget& row, int index);
     void refreshSelectHero();
     void showFigure(const HeroInfo& hero);
     void showEquipment(const HeroInfo& hero);

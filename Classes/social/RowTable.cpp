@@ -5,7 +5,8 @@
 namespace tarno {
 
 TableView* addRowTable(Node& layer, const Widget& area, Widget& model, int priority,
-                       std::function<int()> count, std::function<void(Widget& row, int index)> fill) {
+                       std::function<int()> count, std::function<void(Widget& row, int index)> fill,
+                       std::function<Size(int index)> cellSize) {
     model.setShown(false);
     const auto fillCell = [model = RefPtr<Widget>(&model), priority, fill = std::move(fill)](Node& cell,
                                                                                              int index) {
@@ -18,8 +19,8 @@ TableView* addRowTable(Node& layer, const Widget& area, Widget& model, int prior
         fill(widgetIn(cell, model->getName()), index);
     };
     const Rect box = UIUtils::computeBoxForUIWidget(&area);
-    const TableView::Source source{std::move(count), [size = model.getSize()](int) { return size; },
-                                   fillCell};
+    if (!cellSize) cellSize = [size = model.getSize()](int) { return size; };
+    const TableView::Source source{std::move(count), std::move(cellSize), fillCell};
     TableView* table = layer.add(TableView::create(source, area.getSize()), box.origin());
     table->setTouchPriority(priority);
     table->reloadData();

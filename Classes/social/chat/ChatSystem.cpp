@@ -50,13 +50,13 @@ void ChatSystem::initData() {
 
 void ChatSystem::initView() {
     loadLayout("chat_system.csb");
+    const auto click = [this](Widget& sender) { OnbUttonClick(sender); };
     for (const Tab& tab : kTabs) {
         channel(tab.channel).list = &widget<ListView>(tab.list);
-        onTap(tab.button, [this, number = tab.channel] { setState(number); });
+        whenTappedTell(widget(tab.button), click);
     }
-    onTap("close_btn", [] { goTo(MainScene::scene()); });
-    onTap("send_btn", [this] { sendTyped(); });
-    onTap("biaoqing_btn", [this] { openFaces(); });
+    for (const char* button : {"close_btn", "send_btn", "biaoqing_btn"})
+        whenTappedTell(widget(button), click);
     publicBox_ = addInputBox("input_bg", "publicBox");
     privateBox_ = addInputBox("input_2_content_bg", "privateBox");
     initPopupPanel();
@@ -89,10 +89,37 @@ EditBox* ChatSystem::addInputBox(std::string_view background, std::string name) 
     box->setMaxLength(kMostTyped);
     box->setFontSize(kBoxFontSize);
     box->setTouchPriority(kBoxPriority);
-    box->setOnEdit([this](TextField&, TextField::Event event) {
-        if (event == TextField::Event::Began) closeFaces();
+    box->setOnEdit([this](TextField& edited, TextField::Event event) {
+        switch (event) {
+            case TextField::Event::Began: return editBoxEditingDidBegin(edited);
+            case TextField::Event::Ended: return editBoxEditingDidEnd(edited);
+            case TextField::Event::Changed: return editBoxTextChanged(edited);
+            case TextField::Event::Return: return editBoxReturn(edited);
+        }
     });
     return box;
+}
+
+void ChatSystem::OnbUttonClick(Widget& sender) {
+    const std::string& name = sender.getName();
+    if (name == "close_btn") return goTo(MainScene::scene());
+    if (name == "send_btn") return sendTyped();
+    if (name == "biaoqing_btn") return openFaces();
+    for (const Tab& tab : kTabs) {
+        if (name == tab.button) return setState(tab.channel);
+    }
+}
+
+void ChatSystem::editBoxEditingDidBegin(TextField&) {
+    closeFaces();
+}
+
+void ChatSystem::editBoxEditingDidEnd(TextField& box) {
+    MyLog::d("chat input %s: editing ended", box.getName());
+}
+
+void ChatSystem::editBoxTextChanged(TextField& box) {
+    MyLog::d("chat input %s: text changed", box.getName());
 }
 
 void ChatSystem::receiveMsg(ResponseResult& result) {

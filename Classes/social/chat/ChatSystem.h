@@ -10,6 +10,7 @@
 namespace engine {
 class EditBox;
 class ListView;
+class TextField;
 }  // namespace engine
 
 namespace tarno {
@@ -40,6 +41,12 @@ private:
     void initView() override;
     void initPopupPanel();
     EditBox* addInputBox(std::string_view background, std::string name);
+    void OnbUttonClick(Widget& sender);
+    void editBoxEditingDidBegin(TextField& box);
+    void editBoxEditingDidEnd(TextField& box);
+    void editBoxTextChanged(TextField& box);
+    /// The box itself keeps what the player typed, for sending or for the emoticons to follow.
+    void editBoxReturn(TextField&) {}
     void receiveMsg(ResponseResult& result) override;
 
     void setState(int channel);

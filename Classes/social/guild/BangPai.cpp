@@ -14,6 +14,7 @@ constexpr int kSampleRows = 4;
 constexpr int kSampleId = 1001, kSampleLeaderId = 10, kSampleLevel = 10;
 constexpr const char* kSampleLeader = "Sun Wukong";
 constexpr int kFirstStoryLine = 20, kLastStoryLine = 31;
+constexpr Size kGuildRowSize{614, 54};
 
 void showApplied(Widget& row, bool applied) {
     widgetIn(row, "shenqing_btn").setShown(!applied);
@@ -40,23 +41,37 @@ void BangPai::initData() {
 
 void BangPai::initView() {
     loadLayout("bangpaiList.csb");
-    onTap("close_btn", backToHub);
+    whenTappedTell(widget("close_btn"), [this](Widget& sender) { OnbUttonClick(sender); });
     addRowTable(
-        *this, widget("PanelList"), widget("ItemPanel"), 0,
-        [this] { return static_cast<int>(guilds_.size()); },
-        [this](Widget& row, int index) { fillRow(row, *guilds_[index]); });
+        *this, widget("PanelList"), widget("ItemPanel"), 0, [this] { return numberOfCellsInTableView(); },
+        [this](Widget& row, int index) { tableCellAtIndex(row, index); },
+        [this](int index) { return tableCellSizeForIndex(index); });
     tellStory();
 }
 
-void BangPai::fillRow(Widget& row, const BangPaiBean& guild) {
+Size BangPai::tableCellSizeForIndex(int) const {
+    return kGuildRowSize;
+}
+
+void BangPai::tableCellAtIndex(Widget& row, int index) {
+    const BangPaiBean& guild = *guilds_[index];
     showImage(row, "paiming", "2nd.png");
     showText(row, "Label_BP_name", guild.getName());
     showText(row, "Label_BZ_name", kSampleLeader);
     showText(row, "Label_dengji", guild.getLevel());
     showText(row, "Label_renshu", formatText("%d/%d", guild.getNum(), guild.getMaxNum()));
     showApplied(row, false);
-    whenTapped(widgetIn(row, "shenqing_btn"), [&row] { showApplied(row, true); });
-    whenTapped(widgetIn(row, "chakan_btn"), [] {});
+    for (const char* button : {"shenqing_btn", "chakan_btn"})
+        whenTappedTell(widgetIn(row, button), [this](Widget& sender) { OnbUttonClick(sender); });
+}
+
+void BangPai::OnbUttonClick(Widget& sender) {
+    const std::string& name = sender.getName();
+    if (name == "close_btn") return backToHub();
+    // Applying only marks the row: the protocol has no message for it.
+    if (name == "shenqing_btn") {
+        if (auto* row = dynamic_cast<Widget*>(sender.getParent())) showApplied(*row, true);
+    }
 }
 
 void BangPai::tellStory() {
@@ -76,10 +91,13 @@ void BangPaiScene::initData() {
 
 void BangPaiScene::initView() {
     loadLayout("bangpaiScene.csb");
-    for (const char* hall :
-         {"zhongshendian_btn", "cangbaoge_btn", "qunyingdian_btn", "wanyao_btn", "guanli_btn"})
-        onTap(hall, [] {});
-    onTap("back_btn", backToHub);
+    for (const char* button :
+         {"zhongshendian_btn", "cangbaoge_btn", "qunyingdian_btn", "wanyao_btn", "guanli_btn", "back_btn"})
+        whenTappedTell(widget(button), [this](Widget& sender) { OnbUttonClick(sender); });
+}
+
+void BangPaiScene::OnbUttonClick(Widget& sender) {
+    if (sender.getName() == "back_btn") backToHub();
 }
 
 }  // namespace tarno

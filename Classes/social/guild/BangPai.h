@@ -32,7 +32,12 @@ public:
 private:
     void initData() override;
     void initView() override;
-    void fillRow(Widget& row, const BangPaiBean& guild);
+    Size tableCellSizeForIndex(int index) const;
+    /// Fills the row of a cell, which the table has made from "ItemPanel" if it was new.
+    void tableCellAtIndex(Widget& row, int index);
+    int numberOfCellsInTableView() const { return static_cast<int>(guilds_.size()); }
+    /// The one handler of the screen's buttons, by their names.
+    void OnbUttonClick(Widget& sender);
     void tellStory();
 
     RefVector<BangPaiBean> guilds_;
@@ -50,6 +55,7 @@ public:
 private:
     void initData() override;
     void initView() override;
+    void OnbUttonClick(Widget& sender);
 };
 
 }  // namespace tarno
