@@ -117,4 +117,12 @@ TEST_F(ChatScreen, AFaceIsAddedToATextOfFortySixBytesAndNotToOneOfFortySeven) {
     }
 }
 
+TEST_F(ChatScreen, StartingToTypeAgainPutsTheEmoticonsAway) {
+    open();
+    tapOn("biaoqing_btn");
+    ASSERT_TRUE(engine::findWidget(scene(), "PanelRow_0"));
+    widgetIn<EditBox>(scene(), "publicBox").focus();
+    EXPECT_FALSE(engine::findWidget(scene(), "PanelRow_0"));
+}
+
 }  // namespace
