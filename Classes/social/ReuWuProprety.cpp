@@ -33,7 +33,6 @@ constexpr std::string_view kHeroAttributes = "RenWuPropretyPanel", kItemAttribut
 constexpr int kShownLevel = 1;
 constexpr int kBonusRows = 2;
 constexpr int kRoleArmatureTag = 110;
-constexpr Size kHeroRowSize{92, 84};
 
 void placeAfter(Widget& label, const Widget& before, float gap) {
     label.setPositionX(before.getPositionX() + before.getSize().width + gap);
@@ -89,8 +88,9 @@ void ReuWuProprety::refreshTotalFightli() {
             UserInfoUtils::computePlayerTeamFight(mPlayerInfo, UserInfoUtils::kRootPower));
 }
 
-Size ReuWuProprety::tableCellSizeForIndex(int) const {
-    return kHeroRowSize;
+Size ReuWuProprety::tableCellSizeForIndex(int) {
+    // A row is the size of the layout's model row.
+    return widget("renwuItem").getSize();
 }
 
 void ReuWuProprety::tableCellAtIndex(Widget& row, int index) {

@@ -28,7 +28,7 @@ private:
 
     void refreshHeroListData();
     void refreshTotalFightli();
-    Size tableCellSizeForIndex(int index) const;
+    Size tableCellSizeForIndex(int index);
     int numberOfCellsInTableView() const { return static_cast<int>(heroes_.size()); }
     void tableCellTouched(int index) { selectHero(index); }
     /// Fills the row of a cell, which the table has made from "renwuItem" if it was new.

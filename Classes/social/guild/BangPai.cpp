@@ -14,7 +14,6 @@ constexpr int kSampleRows = 4;
 constexpr int kSampleId = 1001, kSampleLeaderId = 10, kSampleLevel = 10;
 constexpr const char* kSampleLeader = "Sun Wukong";
 constexpr int kFirstStoryLine = 20, kLastStoryLine = 31;
-constexpr Size kGuildRowSize{614, 54};
 
 void showApplied(Widget& row, bool applied) {
     widgetIn(row, "shenqing_btn").setShown(!applied);
@@ -49,8 +48,9 @@ void BangPai::initView() {
     tellStory();
 }
 
-Size BangPai::tableCellSizeForIndex(int) const {
-    return kGuildRowSize;
+Size BangPai::tableCellSizeForIndex(int) {
+    // A row is the size of the layout's model row.
+    return widget("ItemPanel").getSize();
 }
 
 void BangPai::tableCellAtIndex(Widget& row, int index) {

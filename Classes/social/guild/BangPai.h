@@ -32,7 +32,7 @@ public:
 private:
     void initData() override;
     void initView() override;
-    Size tableCellSizeForIndex(int index) const;
+    Size tableCellSizeForIndex(int index);
     /// Fills the row of a cell, which the table has made from "ItemPanel" if it was new.
     void tableCellAtIndex(Widget& row, int index);
     int numberOfCellsInTableView() const { return static_cast<int>(guilds_.size()); }
