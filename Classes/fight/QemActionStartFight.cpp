@@ -21,6 +21,10 @@ constexpr float kSparkReach = 100;
 constexpr int kFaintSword = 30;
 constexpr float kBlackSeconds = 1;
 
+/// The codes of the timed steps; the layer's darkening steps carry its opacity as their code.
+enum Step : int { Opaque = 1, Black = 1000 };
+constexpr int kOpaque = 255;
+
 Action* dim(float seconds, float from, float to) {
     return KavBrightnessFromTo::create(seconds, from, to);
 }
@@ -60,7 +64,7 @@ void QemActionStartFight::addSword(float side) {
     sword->setScaleX(side);
     sword->setOpacity(kFaintSword);
     sword->runAction(sequence(
-        {moveTo(beats(1), kScreenCenter), fadeTo(0, 255), moveBy(beats(3), {6 * side, -6 * side}),
+        {moveTo(beats(1), kScreenCenter), step(Opaque), moveBy(beats(3), {6 * side, -6 * side}),
          delay(beats(20)), scaleTo(beats(4), 2.3f * side, 2.3f),
          spawn({dim(beats(3), 0, -1), scaleTo(beats(3), 3.68f * side, 3.68f)}), delay(beats(1)), hide()}));
 }
@@ -78,12 +82,23 @@ void QemActionStartFight::fadeToBlack() {
     std::vector<Action*> steps{delay(beats(30))};
     for (const int alpha : {50, 100, 150, 200, 255}) {
         steps.push_back(delay(beats(1)));
-        steps.push_back(call([this, alpha] { setFill(colors::kBlack.withAlpha(alpha)); }));
+        steps.push_back(step(alpha));
     }
-    runAction(sequence({sequence(steps), call([this] {
-                            if (mEndCallBack) mEndCallBack();
-                        }),
-                        delay(kBlackSeconds), call([this] { removeMe(); })}));
+    runAction(sequence({sequence(steps), step(Black), delay(kBlackSeconds), call([this] { removeMe(); })}));
+}
+
+Action* QemActionStartFight::step(int code) {
+    return callWithNode([this, code](Node* sender) { callfuncCallback(*sender, code); });
+}
+
+void QemActionStartFight::callfuncCallback(Node& sender, int code) {
+    switch (code) {
+        case Opaque: sender.setOpacity(kOpaque); break;
+        case Black:
+            if (mEndCallBack) mEndCallBack();
+            break;
+        default: setFill(colors::kBlack.withAlpha(code));
+    }
 }
 
 }  // namespace tarno

@@ -26,6 +26,10 @@ private:
     void addSword(float side);
     void addSpark();
     void fadeToBlack();
+    /// A timed step that hands its code to `callfuncCallback`.
+    Action* step(int code);
+    /// One step of the timed steps, told by its code: a sprite turning opaque, the layer darkening, the end.
+    void callfuncCallback(Node& sender, int code);
 };
 
 }  // namespace tarno

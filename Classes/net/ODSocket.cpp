@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "net/NetThreads.h"
+#include "util/MyLog.h"
 
 namespace tarno {
 namespace {
@@ -43,12 +44,14 @@ bool ODSocket::Connect(const std::string& address, int port, int seconds) {
     const int on = 1;
     ::setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
+    // Without the switch the attempt still ends at the send timeout, only it cannot be called off.
     const int flags = ::fcntl(descriptor_, F_GETFL);
-    ::fcntl(descriptor_, F_SETFL, flags | O_NONBLOCK);
+    const bool switched = flags >= 0 && ::fcntl(descriptor_, F_SETFL, flags | O_NONBLOCK) == 0;
+    if (!switched) MyLog::d("set is block faild ");
     const bool connected =
         ::connect(descriptor_, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
-        (errno == EINPROGRESS && awaitConnection(seconds));
-    ::fcntl(descriptor_, F_SETFL, flags);
+        (switched && errno == EINPROGRESS && awaitConnection(seconds));
+    if (switched) ::fcntl(descriptor_, F_SETFL, flags);
     return connected;
 }
 

@@ -24,15 +24,15 @@ public:
 
     void resetTime(int minutes, int seconds);
     /// The minutes and the seconds left.
-    int getFen() const { return fen_; }
-    int getMiao() const { return miao_; }
+    int getFen() const { return fen; }
+    int getMiao() const { return miao; }
 
 private:
     void tick();
     void tell(State state);
 
-    int fen_;
-    int miao_;
+    int fen;
+    int miao;
     Callback callback_;
 };
 

@@ -218,6 +218,30 @@ TEST_F(WorldBoss, TheCooldownEndsOnItsSecondAndItsClearingTakesWhatTheReplySays)
     EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::BossFight)));
 }
 
+TEST_F(WorldBoss, AnotherStateReplySetsBothCountdownsAgainRatherThanAddingOnes) {
+    open({.cooldown = 65, .secondsLeft = 600});
+    RefPtr<Node> lobby = scene().getChildren().front();
+    lobby->removeFromParent(false);
+    scene().add(lobby.get());
+    auto* reply = worldBossInitBean::create();
+    reply->setisStart(true);
+    reply->setBossHp(1000);
+    reply->setBossLastHp(600);
+    reply->setColdTime(0);
+    reply->setLastTime(30);
+    answer(Msg::BossState, reply);
+    answerRanking();
+    // Whichever ticks last in a second has the last word, so every moment of two seconds is looked at.
+    for (int tenth = 1; tenth <= 20; ++tenth) {
+        run(0.1f);
+        EXPECT_THAT(shownText("daojishiLabel"), testing::StartsWith("00:")) << tenth;
+        EXPECT_FALSE(widgetIn(scene(), "coldtimeLabel").isVisible()) << tenth;
+    }
+    support::SentRequests sent;
+    press("tianzhan_btn");
+    EXPECT_THAT(sent.actions(), testing::ElementsAre(int(Msg::BossFight)));
+}
+
 TEST_F(WorldBoss, TheRankingIsAskedForEveryThirtySecondsWhileOpen) {
     const struct {
         bool open;

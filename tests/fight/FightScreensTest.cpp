@@ -137,6 +137,21 @@ TEST_F(FightScreens, TheStartOfAFightDarkensInFiveStepsAThirtiethOfASecondApart)
     }
 }
 
+TEST_F(FightScreens, TheSwordsOfTheStartOfAFightComeInFaintAndTurnOpaqueWhenTheyMeet) {
+    constexpr int kSwords = 3;
+    QemActionStartFight* start = scene().add(QemActionStartFight::create());
+    const auto swordOpacities = [&] {
+        std::vector<int> opacities;
+        for (Node* child : start->getChildren())
+            if (child->getZOrder() == kSwords) opacities.push_back(child->getOpacity());
+        return opacities;
+    };
+    run(0.02f, 1.f / 240);
+    EXPECT_EQ(swordOpacities(), (std::vector{30, 30}));
+    run(0.03f, 1.f / 240);
+    EXPECT_EQ(swordOpacities(), (std::vector{255, 255}));
+}
+
 TEST_F(FightScreens, ThePrologueRunsAtTheFirstSpeedWhateverTheStoredOne) {
     UserInfoCache::getInstance()->saveSpeed(3);
     const RefPtr<FightReceiveInfo> report = Reports::playBattle(*shortBattle()).report;

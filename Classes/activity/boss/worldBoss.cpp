@@ -38,18 +38,18 @@ void worldBoss::initView() {
     loadLayout("worldBoss.csb");
     onTap("back_btn", returnToActivityList);
     onTap("jinbiguwu_btn", [this] {
-        cheer({Coin::Gold, kGoldCheerPrice, Text::NotEnoughGold}, goldCheersLeft_, player().getGold());
+        cheer({Coin::Gold, kGoldCheerPrice, Text::NotEnoughGold}, goldCheersLeft, player().getGold());
     });
     onTap("yuanbaoguwu_btn", [this] {
-        cheer({Coin::Yuanbao, kYuanbaoCheerPrice, Text::TooLittleYuanbao}, yuanbaoCheersLeft_,
+        cheer({Coin::Yuanbao, kYuanbaoCheerPrice, Text::TooLittleYuanbao}, yuanbaoCheersLeft,
               player().getYuanbao());
     });
     onTap("tianzhan_btn", [this] { challenge(); });
     setText("jinbiguwu_btn/priceLabel", kGoldCheerPrice);
     setText("yuanbaoguwu_btn/priceLabel", kYuanbaoCheerPrice);
     followCurrencies(*this, "goldLabel", "yuanbaoLabel");
-    bossAnimation_ = widget("bossImg").add(Armature::create("9"));
-    bossAnimation_->setOnFrameEvent([this](const std::string& name) { onBossEvent(name); });
+    bossAnimation = widget("bossImg").add(Armature::create("9"));
+    bossAnimation->setOnFrameEvent([this](const std::string& name) { onBossEvent(name); });
     idleBoss();
     setGuideWindow(GuideWindow::WorldBoss);
 }
@@ -62,8 +62,8 @@ void worldBoss::onEnter() {
 }
 
 void worldBoss::idleBoss() {
-    bossAnimation_->play("loading");
-    scheduleOnce("attack", kIdleSeconds, [this] { bossAnimation_->play("ATK2"); });
+    bossAnimation->play("loading");
+    scheduleOnce("attack", kIdleSeconds, [this] { bossAnimation->play("ATK2"); });
 }
 
 void worldBoss::onBossEvent(const std::string& name) {
@@ -73,24 +73,28 @@ void worldBoss::onBossEvent(const std::string& name) {
     if (event != kBreathed) return;
     if (breaths == kBreathsBetweenAttacks) {
         breaths = 0;
-        bossAnimation_->play("ATK2");
+        bossAnimation->play("ATK2");
     }
     ++breaths;
 }
 
 void worldBoss::showState(const worldBossInitBean& state) {
-    isOpen_ = state.getisStart() != 0;
-    goldCheersLeft_ = kCheersPerDay - state.getJinbiGuwuCishu();
-    yuanbaoCheersLeft_ = kCheersPerDay - state.getyuanbaoGuwuCishu();
+    isOpen = state.getisStart() != 0;
+    goldCheersLeft = kCheersPerDay - state.getJinbiGuwuCishu();
+    yuanbaoCheersLeft = kCheersPerDay - state.getyuanbaoGuwuCishu();
     widget<LoadingBar>("bossBlodBar").setPercent(healthPercent(state));
     showBonus();
-    showOpen(isOpen_);
-    if (!isOpen_) return setUsable(widget("lingqujiangli_btn"), false);
+    showOpen(isOpen);
+    if (!isOpen) return setUsable(widget("lingqujiangli_btn"), false);
     askForRanking();
     schedule("ranking", kRankingSeconds, [this](float) { askForRanking(); });
-    challengeCountdown_ =
-        addCountdown(*this, state.getColdTime(), [this](int seconds, auto) { showCooldown(seconds); });
-    addCountdown(*this, state.getLastTime(), [this](int seconds, auto) { showTimeLeft(seconds); });
+    startOrReset(challengeCountdown, state.getColdTime(), [this](int seconds) { showCooldown(seconds); });
+    startOrReset(eventCountdown, state.getLastTime(), [this](int seconds) { showTimeLeft(seconds); });
+}
+
+void worldBoss::startOrReset(jishiqi*& countdown, int seconds, std::function<void(int)> tick) {
+    if (countdown) return restartCountdown(*countdown, seconds);
+    countdown = addCountdown(*this, seconds, [tick = std::move(tick)](int left, auto) { tick(left); });
 }
 
 void worldBoss::showOpen(bool open) {
@@ -100,10 +104,10 @@ void worldBoss::showOpen(bool open) {
 }
 
 void worldBoss::showCooldown(int seconds) {
-    canChallenge_ = seconds == 0;
+    canChallenge = seconds == 0;
     setText("coldtimeLabel", countdownText(seconds));
-    setShown("coldtimeLabel", !canChallenge_);
-    setShown("tag_tianzhao", canChallenge_);
+    setShown("coldtimeLabel", !canChallenge);
+    setShown("tag_tianzhao", canChallenge);
 }
 
 void worldBoss::showTimeLeft(int seconds) {
@@ -112,8 +116,8 @@ void worldBoss::showTimeLeft(int seconds) {
 }
 
 void worldBoss::showBonus() {
-    setText("zhanli_Label", formatText("%d%%", cheerBonus(kCheersPerDay - goldCheersLeft_,
-                                                          kCheersPerDay - yuanbaoCheersLeft_)));
+    setText("zhanli_Label", formatText("%d%%", cheerBonus(kCheersPerDay - goldCheersLeft,
+                                                          kCheersPerDay - yuanbaoCheersLeft)));
 }
 
 void worldBoss::askForRanking() {
@@ -136,8 +140,8 @@ void worldBoss::refreshPangBang(const worldBossHurtPaiHangInfo& ranking) {
 }
 
 bool worldBoss::checkOpen() const {
-    if (!isOpen_) toastPicture("boosWorld/tag_weikaiqi.png");
-    return isOpen_;
+    if (!isOpen) toastPicture("boosWorld/tag_weikaiqi.png");
+    return isOpen;
 }
 
 void worldBoss::cheer(const Cheer& kind, int cheersLeft, int balance) {
@@ -155,16 +159,16 @@ void worldBoss::cheer(const Cheer& kind, int cheersLeft, int balance) {
 
 void worldBoss::showCheered(const worldBossGuWuInfo& used) {
     const int yuanbaoLeft = kCheersPerDay - used.getyuanbaoGuwuCishu();
-    toast(formatText(Text::CheerBonus,
-                     yuanbaoLeft < yuanbaoCheersLeft_ ? kYuanbaoCheerBonus : kGoldCheerBonus));
-    goldCheersLeft_ = std::min(goldCheersLeft_, kCheersPerDay - used.getJinbiGuwuCishu());
-    yuanbaoCheersLeft_ = std::min(yuanbaoCheersLeft_, yuanbaoLeft);
+    toast(
+        formatText(Text::CheerBonus, yuanbaoLeft < yuanbaoCheersLeft ? kYuanbaoCheerBonus : kGoldCheerBonus));
+    goldCheersLeft = std::min(goldCheersLeft, kCheersPerDay - used.getJinbiGuwuCishu());
+    yuanbaoCheersLeft = std::min(yuanbaoCheersLeft, yuanbaoLeft);
     showBonus();
 }
 
 void worldBoss::challenge() {
     if (!checkOpen()) return;
-    if (canChallenge_) {
+    if (canChallenge) {
         replayFight(requestQuietly(ServerMessageSender::sendWorldBossFight), FightKind::WorldBoss, 0,
                     DataEyeConstant::REASON_WORLDBOSS);
     } else {
@@ -176,7 +180,7 @@ void worldBoss::clearCooldown() {
     requestQuietly(ServerMessageSender::sendWorldBossDeleColdTime)
         .apply<KavInteger>(
             [](auto& paid) { spend(Coin::Yuanbao, paid.getValue(), DataEyeConstant::REASON_WORLDBOSS_GUWU); })
-        .then([this] { restartCountdown(*challengeCountdown_, 0); });
+        .then([this] { restartCountdown(*challengeCountdown, 0); });
 }
 
 }  // namespace tarno

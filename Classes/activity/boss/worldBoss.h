@@ -31,6 +31,8 @@ private:
     void onBossEvent(const std::string& name);
 
     void showState(const worldBossInitBean& state);
+    /// A reply that finds a countdown running sets it again rather than adding a second one.
+    void startOrReset(jishiqi*& countdown, int seconds, std::function<void(int)> tick);
     void showOpen(bool open);
     void showCooldown(int seconds);
     void showTimeLeft(int seconds);
@@ -47,12 +49,13 @@ private:
 
     ScreenResources resources_;
     /// Null until the event is known to be open.
-    jishiqi* challengeCountdown_ = nullptr;
-    int goldCheersLeft_ = BossRules::kCheersPerDay;
-    int yuanbaoCheersLeft_ = BossRules::kCheersPerDay;
-    bool canChallenge_ = true;
-    bool isOpen_ = false;
-    Armature* bossAnimation_ = nullptr;
+    jishiqi* challengeCountdown = nullptr;
+    jishiqi* eventCountdown = nullptr;
+    int goldCheersLeft = BossRules::kCheersPerDay;
+    int yuanbaoCheersLeft = BossRules::kCheersPerDay;
+    bool canChallenge = true;
+    bool isOpen = false;
+    Armature* bossAnimation = nullptr;
 };
 
 }  // namespace tarno

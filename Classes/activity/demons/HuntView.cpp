@@ -102,7 +102,7 @@ void ZhuoYao::ternToScene_2() {
     const auto shown = [] { GuideHelper::getInstance()->notifyWaitEnd(); };
     run(widget("scene_2"),
         {act::delay(kSearchViewDelay), act::call(open), act::fadeIn(kSlideSeconds), act::call(shown)});
-    demonShown_ ? openRewardList() : closeRewardList();
+    demonShown ? openRewardList() : closeRewardList();
 }
 
 void ZhuoYao::returnToEntry() {
@@ -165,7 +165,7 @@ void ZhuoYao::closeRewardList() {
     run(widget("jingliList_guan_btn"), {act::delay(kSlideSeconds), act::show()});
     Widget& card = widget("Panel_yaoguaijieshao");
     card.stopAllActions();
-    if (demonShown_) run(card, {act::show(), act::moveTo(kSlideSeconds, kCardShown)});
+    if (demonShown) run(card, {act::show(), act::moveTo(kSlideSeconds, kCardShown)});
     coverSearchView(false);
 }
 

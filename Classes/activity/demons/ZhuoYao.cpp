@@ -69,8 +69,8 @@ void ZhuoYao::onEnter() {
 
 void ZhuoYao::findYaoGuai() {
     constexpr int kFirstMission = 11, kMissions = 6;
-    fightMissionId_ = kFirstMission + Tools::random(0, kMissions);
-    send(ServerMessageSender::sendCopyBattleMessage, fightMissionId_);
+    fightMissionId = kFirstMission + Tools::random(0, kMissions);
+    send(ServerMessageSender::sendCopyBattleMessage, fightMissionId);
 }
 
 bool ZhuoYao::isBusy() const {
@@ -79,13 +79,13 @@ bool ZhuoYao::isBusy() const {
 
 void ZhuoYao::hunt(bool guided) {
     if (isBusy()) return;
-    const int triesLeft = demonShown_ ? mStartInfo->getZhuoyaoNum() : mStartInfo->getXunyaoNum();
+    const int triesLeft = demonShown ? mStartInfo->getZhuoyaoNum() : mStartInfo->getXunyaoNum();
     if (guided && triesLeft > 0) notifyGuide();
-    if (!demonShown_) {
+    if (!demonShown) {
         search();
     } else if (triesLeft > 0) {
         replayFight(requestQuietly(ServerMessageSender::sendZhuoYaoFight), FightKind::CatchDemons,
-                    fightMissionId_, DataEyeConstant::REASON_ZHUOYAO);
+                    fightMissionId, DataEyeConstant::REASON_ZHUOYAO);
     } else {
         toast(Text::NoCatchesLeft);
     }
@@ -97,7 +97,7 @@ void ZhuoYao::search() {
         toast(Text::NoSearchesLeft);
         return;
     }
-    const bool hadDemon = std::exchange(demonShown_, false);
+    const bool hadDemon = std::exchange(demonShown, false);
     setShown("Panel_yaoguai", false);
     setZYstate(SearchState::Searching);
     requestQuietly(ServerMessageSender::sendZhuoYaoXunYao, int{kPlainSearch})
@@ -131,19 +131,20 @@ void ZhuoYao::useEye() {
 
 void ZhuoYao::showYaoguai(zhuoyaoXunYao& demon) {
     m_xunyaoInfo = &demon;
-    const HeroInfoConfig* hero = heroOf(&demon);
-    demonShown_ = hero != nullptr;
+    shownDemonHero = heroOf(&demon);
+    demonShown = shownDemonHero != nullptr;
     setZYstate(SearchState::Idle);
     setText("Label_xunyaocishu", formatText(Text::SearchesLeft, mStartInfo->getXunyaoNum()));
-    if (!hero) return;
+    if (!shownDemonHero) return;
     for (const char* button : {"qianliyan_btn", "jixuxunyao_btn"}) setShown(button, true);
-    Widget& figure = standDemon(figureOf(hero), kFoundBobSeconds);
+    Widget& figure = standDemon(figureOf(shownDemonHero), kFoundBobSeconds);
     figure.setPositionX(figure.getPositionX() + kApproachDistance);
     figure.runAction(act::moveBy(kApproachSeconds, {-kApproachDistance, 0}));
 
     Widget& card = widget("Panel_yaoguaijieshao");
-    const Bounty bounty = bountyOf(hero->getQuality());
-    showText(card, "Label_title", hero->getName(), UIUtils::getColorByQulity(hero->getQuality()));
+    const Bounty bounty = bountyOf(shownDemonHero->getQuality());
+    showText(card, "Label_title", shownDemonHero->getName(),
+             UIUtils::getColorByQulity(shownDemonHero->getQuality()));
     showText(card, "Label_zhanli", demon.getZhanLi());
     showText(card, "jiangli_shuliang", bounty.gold);
     showText(card, "Label_yaopoNum", bounty.previewSouls);

@@ -6,6 +6,8 @@
 
 namespace tarno {
 
+class HeroInfoConfig;
+
 /// Catching demons: an entry view with the gourds, and a search view in which demons are found and fought.
 class ZhuoYao : public TopLayer {
     CREATABLE(ZhuoYao);
@@ -64,8 +66,11 @@ private:
     static inline RefPtr<zhuoyaoXunYao> m_xunyaoInfo;
 
     ScreenResources resources_;
-    bool demonShown_ = false;
-    int fightMissionId_ = 0;
+    /// A demon is on show, and the catch buttons fight it.
+    bool demonShown = false;
+    /// The hero who pictures the demon on show; null when none is.
+    const HeroInfoConfig* shownDemonHero = nullptr;
+    int fightMissionId = 0;
 };
 
 }  // namespace tarno

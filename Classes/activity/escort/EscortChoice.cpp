@@ -12,14 +12,16 @@ namespace {
 using namespace EscortRules;
 
 constexpr const char* kRoulette = "roulette";
-/// The light goes round six times before it runs on to the grade drawn.
-constexpr int kRouletteLeadIn = 6 * kGrades;
+/// The roulette's counter falls by one a step, from this.
+constexpr int kFirstCounter = 65;
+/// The light goes round six times before it runs on to the grade drawn: the step that finds the counter at
+/// this less the grade is the last.
+constexpr int kLastCounter = kFirstCounter - 6 * kGrades + 1;
 constexpr float kFirstInfoX = 140, kInfoStepX = 86.5f;
 
-/// The pause after a step, counted from 0; it grows from 0.076 s to 0.179 s.
-float rouletteDelay(int step) {
-    constexpr int kFirstCounter = 65;
-    const float slowness = 45.0f / (kFirstCounter - step);
+/// The pause after the step that found the counter at this; it grows from 0.076 s to 0.179 s.
+float rouletteDelay(int rouletteCounter) {
+    const float slowness = 45.0f / rouletteCounter;
     return static_cast<float>(slowness / (10 - 1.3 * slowness));
 }
 
@@ -50,7 +52,7 @@ void xiTianQuJing::chooseGrade() {
     notifyGuide();
     requestQuietly(ServerMessageSender::sendQuJingSelectNpcInit)
         .then<QuJIngSelectPanelInit>([this](auto& choice) {
-            targetGrade_ = choice.getLastId();
+            targetGrade = choice.getLastId();
             changeToSelectNpcLayer();
         });
 }
@@ -58,7 +60,7 @@ void xiTianQuJing::chooseGrade() {
 void xiTianQuJing::changeToSelectNpcLayer() {
     closePlayerInfo();
     widget("selectNpcPanel").setEnabled(true);
-    showGrade(targetGrade_);
+    showGrade(targetGrade);
     GuideHelper::getInstance()->notifyWaitEnd();
 }
 
@@ -85,7 +87,7 @@ void xiTianQuJing::setRefreshesUsed(int used) {
 }
 
 void xiTianQuJing::refresh() {
-    if (escorting_ || isLoading() || isScheduled(kRoulette)) return;
+    if (escorting || isLoading() || !rouletteIdle()) return;
     const int price = refreshPrice(m_mianfeiNum);
     price == 0 ? sendRefresh(false) : offerRefresh(Text::ConfirmEscortRefresh, price, false);
 }
@@ -103,21 +105,29 @@ void xiTianQuJing::sendRefresh(bool summons) {
             spend(Coin::Yuanbao, draw.getYuanbaoNum(), DataEyeConstant::REASON_SHOP_REFRESH);
         })
         .then<QuJingRefreshInfo>([this, summons](auto& draw) {
-            targetGrade_ = std::clamp(draw.getNewId(), 1, kGrades);
+            m_refreshInfo = &draw;
+            targetGrade = std::clamp(draw.getNewId(), 1, kGrades);
             setRefreshesUsed(draw.getHasShuaXinNum());
             unschedule(kRoulette);
-            summons ? showGrade(targetGrade_) : updatePosition(0);
+            summons ? showGrade(targetGrade) : updatePosition(0);
         });
 }
 
+bool xiTianQuJing::rouletteIdle() const {
+    return !isScheduled(kRoulette);
+}
+
 void xiTianQuJing::updatePosition(int step) {
-    showGrade(step % kGrades + 1);
-    if (step + 1 >= kRouletteLeadIn + targetGrade_) return;
-    scheduleOnce(kRoulette, rouletteDelay(step), [this, step] { updatePosition(step + 1); });
+    // Every roulette starts from the first step, so none inherits the position of one cut short.
+    const int rouletteIndex = step % kGrades + 1;
+    const int rouletteCounter = kFirstCounter - step;
+    showGrade(rouletteIndex);
+    if (rouletteCounter <= kLastCounter - targetGrade) return;
+    scheduleOnce(kRoulette, rouletteDelay(rouletteCounter), [this, step] { updatePosition(step + 1); });
 }
 
 void xiTianQuJing::setOut() {
-    if (escorting_ || !checkEscortsLeft()) return;
+    if (escorting || !checkEscortsLeft()) return;
     notifyGuide();
     requestQuietly(ServerMessageSender::sendQuJingStart).then<qujingStartInfo>([this](auto& start) {
         showSetOut(start);
@@ -125,7 +135,7 @@ void xiTianQuJing::setOut() {
 }
 
 void xiTianQuJing::showSetOut(const qujingStartInfo& start) {
-    escorting_ = true;
+    escorting = true;
     restQuJingNum_ = kEscortsPerDay - start.getHasQujingNum();
     if (const xiTianQuJingConfig* grade = tables().getQujingDictionary().get(start.getId())) {
         QuJingPlayer* own = QuJingPlayer::create();

@@ -112,7 +112,7 @@ void xiTianQuJing::addTraveller(const QuJingPlayer& traveller) {
     button.setImage(formatText("xitianqujing/five_%d_normal%s", grade, ".png"));
     button.setDisabledImage(formatText("xitianqujing/five_%d_%s%s", grade, isMe ? "me" : "notme", ".png"));
     button.setBright(!isMe);
-    whenTapped(button, [this, row, userId = traveller.getUserId()] { lookAt(*row, userId); });
+    whenTapped(button, [this, &button, userId = traveller.getUserId()] { lookAt(button, userId); });
     if (isMe) restartCountdown(*countdown_, traveller.getRestTime());
 }
 
@@ -121,14 +121,14 @@ void xiTianQuJing::showOwnTimeLeft(int seconds) {
     setUsable(widget("start_btn"), seconds == 0);
 }
 
-void xiTianQuJing::lookAt(Widget& row, int userId) {
+void xiTianQuJing::lookAt(Widget& button, int userId) {
     closePlayerInfo();
-    lookedRow_ = &row;
+    lookedPlayerButton = &button;
     lookedUserId_ = userId;
-    widgetIn(row, "player_btn").setBright(false);
+    button.setBright(false);
     send(ServerMessageSender::sendQuJingLookPlayer, userId)
         .then<xitianQuJingLookInfo>([this](auto& info) {
-            if (lookedRow_ && info.getUserId() == lookedUserId_) showPlayerInfo(info);
+            if (lookedPlayerButton && info.getUserId() == lookedUserId_) showPlayerInfo(info);
         })
         .otherwise([this] { closePlayerInfo(); });
 }
@@ -145,7 +145,8 @@ void xiTianQuJing::showPlayerInfo(const xitianQuJingLookInfo& info) {
     widgetIn(panel, "nameLabel").setPositionX(level.getPositionX() + level.getSize().width + kNameGap);
 
     // Beside the row as it shows, for the road is drawn smaller than the screen.
-    const Rect row = panel.getParent()->toWorldTransform().inverse().apply(lookedRow_->getWorldBox());
+    const Node& lookedRow = *lookedPlayerButton->getParent();
+    const Rect row = panel.getParent()->toWorldTransform().inverse().apply(lookedRow.getWorldBox());
     const float width = panel.getSize().width;
     const bool fitsOnTheRight = row.x <= kScreenSize.width - row.width - width;
     panel.setPosition({fitsOnTheRight ? row.right() : row.x - width, row.y - kInfoBelowRow});
@@ -157,8 +158,8 @@ void xiTianQuJing::showPlayerInfo(const xitianQuJingLookInfo& info) {
 
 void xiTianQuJing::closePlayerInfo() {
     widget("playerInfoPanel").setEnabled(false);
-    if (lookedRow_) widgetIn(*lookedRow_, "player_btn").setBright(lookedUserId_ != player().getUserId());
-    lookedRow_ = nullptr;
+    if (lookedPlayerButton) lookedPlayerButton->setBright(lookedUserId_ != player().getUserId());
+    lookedPlayerButton = nullptr;
 }
 
 void xiTianQuJing::intercept() {

@@ -11,6 +11,7 @@ namespace tarno {
 class QuJingPlayer;
 class QujingInit;
 class qujingStartInfo;
+class QuJingRefreshInfo;
 class xitianQuJingLookInfo;
 
 /// The journey west: the road with everyone's escorts, and the choice of the player's own.
@@ -38,7 +39,7 @@ private:
     void initPlayers(const RefVector<QuJingPlayer>& travellers);
     void addTraveller(const QuJingPlayer& traveller);
     void showOwnTimeLeft(int seconds);
-    void lookAt(Widget& row, int userId);
+    void lookAt(Widget& button, int userId);
     void showPlayerInfo(const xitianQuJingLookInfo& info);
     void closePlayerInfo();
     void intercept();
@@ -55,6 +56,9 @@ private:
     void refresh();
     void offerRefresh(Text question, int price, bool summons);
     void sendRefresh(bool summons);
+    /// No roulette runs, so the refresh button may be used.
+    bool rouletteIdle() const;
+    /// One step of the roulette, counted from 0.
     void updatePosition(int step);
     void setOut();
     void showSetOut(const qujingStartInfo& start);
@@ -62,13 +66,16 @@ private:
     jishiqi* countdown_ = nullptr;
     PopupFlag report_;
     int fightResult_;
-    int targetGrade_ = 3;
-    bool escorting_ = false;
+    int targetGrade = 3;
+    bool escorting = false;
     int restQuJingNum_ = 0;
     int restLanJieNum_ = 0;
     /// Free refreshes left; paid ones take it below 0.
     int m_mianfeiNum = EscortRules::kFreeRefreshes;
-    RefPtr<Widget> lookedRow_;
+    /// The last refresh's reply.
+    static inline RefPtr<QuJingRefreshInfo> m_refreshInfo;
+    /// The road button of the escort last looked at.
+    RefPtr<Widget> lookedPlayerButton;
     int lookedUserId_ = 0;
 };
 
