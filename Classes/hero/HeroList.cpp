@@ -14,9 +14,9 @@ constexpr Size kCellSize{91, 84};
 HeroList::HeroList(const Widget& place, Widget& model, Names names, std::function<void()> onChosen)
     : heroes_(sortedHeroes(AppUtils::sortRenWuHero)), model_(&model), names_(names) {
     model.setShown(false);
-    const TableView::Source source{[this] { return static_cast<int>(heroes_.size()); },
-                                   [](int) { return kCellSize; },
-                                   [this](Node& cell, int index) { fillCell(cell, index); }};
+    const TableView::Source source{[this] { return numberOfCellsInTableView(); },
+                                   [this](int index) { return tableCellSizeForIndex(index); },
+                                   [this](Node& cell, int index) { tableCellAtIndex(cell, index); }};
     table_ = add(KavPageView::create(source, place.getSize()));
     table_->setOnCellTouched([this, onChosen = std::move(onChosen)](Node&, int index) {
         selectHero(index);
@@ -40,7 +40,11 @@ int HeroList::findHeroPos(const HeroInfo& hero) const {
     return found == heroes_.end() ? -1 : static_cast<int>(found - heroes_.begin());
 }
 
-void HeroList::fillCell(Node& cell, int index) {
+Size HeroList::tableCellSizeForIndex(int) const {
+    return kCellSize;
+}
+
+void HeroList::tableCellAtIndex(Node& cell, int index) {
     Widget& view = viewOfCell(cell, *model_);
     const HeroInfo& hero = *heroes_[index];
     showPortrait(view, {.frame = names_.frame, .icon = names_.head}, hero);

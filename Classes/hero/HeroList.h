@@ -29,9 +29,12 @@ public:
     /// Redraws the portraits where they stand.
     void refresh() { TableViewUtils::reloadKeepPos(table_); }
 
-private:
-    void fillCell(Node& cell, int index);
+    int numberOfCellsInTableView() const { return static_cast<int>(heroes_.size()); }
+    Size tableCellSizeForIndex(int index) const;
+    /// Fills a cell, new or reused, with the hero at this index.
+    void tableCellAtIndex(Node& cell, int index);
 
+private:
     RefVector<HeroInfo> heroes_;
     RefPtr<Widget> model_;
     Names names_;

@@ -27,6 +27,7 @@
 #include "net/SocketConnect.h"
 #include "res/ResSingleton.h"
 #include "tests/support/GameStage.h"
+#include "user/AppUtils.h"
 
 namespace {
 using namespace tarno;
@@ -124,6 +125,16 @@ protected:
         }
     };
     static bool toasted(const std::string& text) { return std::ranges::count(toasts(), text) > 0; }
+    /// The last table of this direction under a node, or null.
+    static const TableView* tableIn(const Node& root, ScrollDirection direction) {
+        const TableView* found = nullptr;
+        for (const auto& child : root.getChildren()) {
+            const auto* table = dynamic_cast<const TableView*>(child.get());
+            if (table && table->getDirection() == direction) found = table;
+            if (const TableView* inner = tableIn(*child, direction)) found = inner;
+        }
+        return found;
+    }
 
     /// Opens the forge on a piece the role wears, with the cool-down the server names. The screen asks for it
     /// as it enters, so it enters once more to take this answer.
@@ -1387,16 +1398,7 @@ TEST_F(HeroScreens, TheBagsArrowsMoveACellAndWaitHalfASecondLeftAndSixTenthsRigh
                                        0}}) {
         show(QiangHua::scene(QiangHua::From::Hub, QiangHua::Tab::Hero, 0, QiangHua::kNoItem));
         tapOn("beibao_btn");
-        const TableView* bag = nullptr;
-        const std::function<void(Node&)> find = [&](Node& node) {
-            for (const auto& child : node.getChildren()) {
-                if (const auto* table = dynamic_cast<const TableView*>(child.get());
-                    table && table->getDirection() == ScrollDirection::Horizontal)
-                    bag = table;
-                find(*child);
-            }
-        };
-        find(scene());
+        const TableView* bag = tableIn(scene(), ScrollDirection::Horizontal);
         ASSERT_TRUE(bag);
         std::string done;
         for (const auto& [arrow, wait] : presses) {
@@ -1405,6 +1407,66 @@ TEST_F(HeroScreens, TheBagsArrowsMoveACellAndWaitHalfASecondLeftAndSixTenthsRigh
             done += formatText(" %s then %.2f s", arrow, wait);
         }
         EXPECT_EQ(std::lround(bag->getContentOffset().x), at) << done;
+    }
+}
+
+TEST_F(HeroScreens, BothHeroColumnsStackTheirRowsAndMarkOnlyTheTappedOne) {
+    recruit(4);
+    struct Case {
+        std::function<Scene*()> open;
+        const char *place, *mark;
+    };
+    for (const auto& [open, place, mark] :
+         {Case{[] { return RenWuScene::scene(nullptr); }, "listPanel", "selectImageView"},
+          Case{[] { return QiangHua::scene(QiangHua::From::Hub, QiangHua::Tab::Hero); }, "listPanel_renwu",
+               "renwu_selected"}}) {
+        SCOPED_TRACE(place);
+        show(open());
+        const Widget& column = widgetIn(scene(), place);
+        constexpr float kRowHeight = 84;
+        tap(column.toWorld({45, column.getSize().height - 2.5f * kRowHeight}));
+        run(0.1f);
+        const TableView* table = tableIn(column, ScrollDirection::Vertical);
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->getCellCount(), 5);
+        for (int row = 0; row < 5; ++row) {
+            Node* cell = table->cellAt(row);
+            ASSERT_TRUE(cell) << row;
+            EXPECT_EQ(widgetIn(*cell, mark).isVisible(), row == 2) << row;
+            EXPECT_EQ(widgetIn(*cell, "shadomPanel").isVisible(), row != 2) << row;
+        }
+        if (findWidget(scene(), "heroNameLabel")) {
+            EXPECT_EQ(shownText("heroNameLabel"), sortedHeroes(AppUtils::sortRenWuHero)[2]->getName());
+        }
+    }
+}
+
+TEST_F(HeroScreens, TheForgesBagStripFillsUpWithBlankCellsThatChooseNothing) {
+    give(kIronSword);
+    give(kStrawHat);
+    show(QiangHua::scene(QiangHua::From::Hub, QiangHua::Tab::Hero));
+    tapOn("beibao_btn");
+    const Widget& strip = widgetIn(scene(), "listPanel_beibao_item");
+    const TableView* bag = tableIn(strip, ScrollDirection::Horizontal);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->getCellCount(), 5);
+    constexpr float kCellWidth = 82;
+    for (const auto& [tapped, chosen] : {std::pair(1, 1), {3, -1}}) {
+        SCOPED_TRACE(testing::Message() << "tapped cell " << tapped);
+        tapOn("beibao_btn");
+        tap(strip.toWorld({kCellWidth * (static_cast<float>(tapped) + 0.5f), strip.getSize().height / 2}));
+        run(0.1f);
+        for (int index = 0; index < 5; ++index) {
+            Node* cell = bag->cellAt(index);
+            ASSERT_TRUE(cell) << index;
+            EXPECT_EQ(widgetIn(*cell, "item_selected").isVisible(), index == chosen) << index;
+            if (index >= 2) {
+                EXPECT_EQ(widgetIn<ImageView>(*cell, "item").getImage(),
+                          UIUtils::getIconKuangForQulity(Quality::White))
+                    << index;
+            }
+        }
+        EXPECT_EQ(widgetIn(scene(), "pieceName").isVisible(), chosen >= 0);
     }
 }
 

@@ -80,23 +80,35 @@ void QiangHua::initView() {
     heroes_ =
         column.add(HeroList::create(column, widget("renWuListPanel"), names, [this] { showTab(Tab::Hero); }));
 
-    Widget& model = widget("ItemListPanel");
-    model.setShown(false);
-    const auto pieceAt = [this](int index) {
-        return index < std::ssize(bagItems_) ? bagItems_[index].get() : nullptr;
-    };
-    const TableView::Source source{
-        [this] { return std::max(static_cast<int>(bagItems_.size()), kBagCellsOnShow); },
-        [](int) { return kBagCellSize; },
-        [this, &model, pieceAt](Node& cell, int index) {
-            showPiece(viewOfCell(cell, model), pieceAt(index));
-        }};
+    bagCellModel_ = &widget("ItemListPanel");
+    bagCellModel_->setShown(false);
+    const TableView::Source source{[this] { return numberOfCellsInTableView(); },
+                                   [this](int index) { return tableCellSizeForIndex(index); },
+                                   [this](Node& cell, int index) { tableCellAtIndex(cell, index); }};
     Widget& strip = widget("listPanel_beibao_item");
     bagTable_ = strip.add(MyTableView::create(source, strip.getSize(), ScrollDirection::Horizontal));
-    bagTable_->setOnCellTouched([this, pieceAt](Node&, int index) {
-        if (EquipItem* piece = pieceAt(index)) select(piece);
-    });
+    bagTable_->setOnCellTouched([this](Node&, int index) { tableCellTouched(index); });
     followPlayer(*this, [this] { refresh(); });
+}
+
+int QiangHua::numberOfCellsInTableView() const {
+    return std::max(static_cast<int>(bagItems_.size()), kBagCellsOnShow);
+}
+
+Size QiangHua::tableCellSizeForIndex(int) const {
+    return kBagCellSize;
+}
+
+void QiangHua::tableCellAtIndex(Node& cell, int index) {
+    showPiece(viewOfCell(cell, *bagCellModel_), pieceAt(index));
+}
+
+void QiangHua::tableCellTouched(int index) {
+    if (EquipItem* piece = pieceAt(index)) select(piece);
+}
+
+EquipItem* QiangHua::pieceAt(int index) const {
+    return index < std::ssize(bagItems_) ? bagItems_[index].get() : nullptr;
 }
 
 void QiangHua::initFunction() {
@@ -265,12 +277,15 @@ void QiangHua::playArmature(bool succeeded) {
         // Only hidden, since off the stage it would never complete and the tutorial would wait for ever.
         if (event == "2" || event == "3") hammer->setVisible(false);
     });
-    hammer->setOnComplete([hammer](const std::string& movement) {
-        if (movement != "cg" && movement != "sb") return;
-        hammer->removeFromParent();
-        GuideHelper::getInstance()->notifyWaitEnd();
-    });
+    hammer->setOnComplete(
+        [this, hammer](const std::string& movement) { onAmiamtionListener(*hammer, movement); });
     hammer->play("ren");
+}
+
+void QiangHua::onAmiamtionListener(Armature& hammer, const std::string& movement) {
+    if (movement != "cg" && movement != "sb") return;
+    hammer.removeFromParent();
+    GuideHelper::getInstance()->notifyWaitEnd();
 }
 
 void QiangHua::resetMarks() {

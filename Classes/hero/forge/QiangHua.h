@@ -3,6 +3,10 @@
 #include "kit/BaseLayer.h"
 #include "ui/jishiqi.h"
 
+namespace engine {
+class Armature;
+}
+
 namespace tarno {
 
 class AnimationLoad;
@@ -38,6 +42,14 @@ private:
     /// The boost box, which stays ticked only while a piece is chosen.
     void selectedStateEvent(bool ticked);
 
+    /// The bag strip's cells: the bag's equipment, and blank cells up to a full strip.
+    int numberOfCellsInTableView() const;
+    Size tableCellSizeForIndex(int index) const;
+    void tableCellAtIndex(Node& cell, int index);
+    void tableCellTouched(int index);
+    /// Null for a blank cell.
+    EquipItem* pieceAt(int index) const;
+
     void open(Tab tab, int heroIndex, int itemIndex);
     void showTab(Tab tab);
     void chooseSlot(int slot);
@@ -50,6 +62,7 @@ private:
     void strengthen(bool oneKey);
     void showOutcome(bool succeeded);
     void playArmature(bool succeeded);
+    void onAmiamtionListener(Armature& hammer, const std::string& movement);
     void resetMarks();
 
     void startCountdown(int milliseconds);
@@ -60,6 +73,7 @@ private:
     RefVector<EquipItem> bagItems_;
     RefPtr<EquipItem> selected_;
     HeroList* heroes_ = nullptr;
+    Widget* bagCellModel_ = nullptr;
     MyTableView* bagTable_ = nullptr;
     AnimationLoad* hammer_ = nullptr;
     /// Absent until the server has told the cool-down.
