@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/TableView.h"
 #include "kit/BaseLayer.h"
 #include "tools/autoplay/Finder.h"
 
@@ -32,8 +33,17 @@ struct Mark {
     bool isText = false;
     /// In the order of drawing.
     size_t order = 0;
-    /// The screen or dialog that it belongs to: only marks of one screen are set against each other.
+    /// The screen or dialog that it belongs to.
     const Node* screen = nullptr;
+    /// The layer that it belongs to: only marks of one layer are set against each other, since a layer
+    /// on top, as a dialog, a menu or a loading sign, covers what lies below on purpose.
+    const Node* layer = nullptr;
+};
+
+/// The two that a node belongs to, as a `Mark` keeps them.
+struct Owners {
+    const Node* screen = nullptr;
+    const Node* layer = nullptr;
 };
 
 /// The part of a picture that its opaque pixels fill, in shares of its size from the lower left.
@@ -82,9 +92,12 @@ class Walk {
 public:
     Walk(const std::set<std::string>& lettering) : lettering_(lettering) {}
 
-    void visit(const Node& node, int inheritedOpacity, std::optional<Rect> clip, const Node* screen) {
+    void visit(const Node& node, int inheritedOpacity, std::optional<Rect> clip, Owners owners) {
         if (!node.isDrawn()) return;
-        if (dynamic_cast<const tarno::BaseLayer*>(&node)) screen = &node;
+        if (dynamic_cast<const tarno::BaseLayer*>(&node)) owners.screen = &node;
+        // The rows of a list belong with what stands around it.
+        if (dynamic_cast<const Layer*>(&node) && !dynamic_cast<const ScrollView*>(&node))
+            owners.layer = &node;
         const int opacity = node.getOpacity() * inheritedOpacity / 255;
         const int childOpacity = node.fadesChildren() ? opacity : inheritedOpacity;
         std::optional<Rect> childClip = clip;
@@ -92,10 +105,10 @@ public:
         // As the node draws itself: after its children below zero, before the others.
         bool drawn = false;
         for (const Node* child : node.getChildrenInDrawOrder()) {
-            if (child->getZOrder() >= 0 && !std::exchange(drawn, true)) mark(node, opacity, clip, screen);
-            visit(*child, childOpacity, childClip, screen);
+            if (child->getZOrder() >= 0 && !std::exchange(drawn, true)) mark(node, opacity, clip, owners);
+            visit(*child, childOpacity, childClip, owners);
         }
-        if (!drawn) mark(node, opacity, clip, screen);
+        if (!drawn) mark(node, opacity, clip, owners);
     }
 
     std::vector<Mark> marks;
@@ -113,21 +126,21 @@ private:
         return picture && *picture ? picture : nullptr;
     }
 
-    void add(const Node& node, Rect box, bool isText, const std::optional<Rect>& clip, const Node* screen) {
+    void add(const Node& node, Rect box, bool isText, const std::optional<Rect>& clip, Owners owners) {
         if (clip) box = box.intersection(*clip);
         if (box.isEmpty()) return;
-        marks.push_back({&node, box, isText, marks.size(), screen});
+        marks.push_back({&node, box, isText, marks.size(), owners.screen, owners.layer});
     }
 
-    void mark(const Node& node, int opacity, const std::optional<Rect>& clip, const Node* screen) {
+    void mark(const Node& node, int opacity, const std::optional<Rect>& clip, Owners owners) {
         if (opacity <= 0 || isArriving(node)) return;
         if (const Picture* picture = pictureOf(node)) {
             add(node, node.toWorldTransform().apply(inkBox(node, *picture)),
-                isLettering(picture->texture->getFile()), clip, screen);
+                isLettering(picture->texture->getFile()), clip, owners);
         }
         const auto* widget = dynamic_cast<const Widget*>(&node);
         if (widget && !widget->getText().empty())
-            add(node, node.toWorldTransform().apply(widget->getTextBox()), true, clip, screen);
+            add(node, node.toWorldTransform().apply(widget->getTextBox()), true, clip, owners);
     }
 
     const std::set<std::string>& lettering_;
@@ -157,7 +170,7 @@ bool overlap(const Rect& a, const Rect& b) {
 /// How `text` and `other` clash, or nothing: a text over another, or a picture drawn over a text. A text
 /// drawn over a picture is a label on its backdrop.
 std::optional<std::string> clash(const Mark& text, const Mark& other) {
-    if (text.screen != other.screen || text.node == other.node || text.node->isInside(other.node) ||
+    if (text.layer != other.layer || text.node == other.node || text.node->isInside(other.node) ||
         other.node->isInside(text.node) || !overlap(text.box, other.box))
         return std::nullopt;
     if (other.isText) return "runs into";
@@ -179,7 +192,7 @@ void OverlapWatch::look() {
     Scene* scene = Director::instance().getRunningScene();
     if (!scene || Director::instance().isChangingScene()) return lasting_.clear();
     Walk walk(lettering_);
-    walk.visit(*scene, 255, std::nullopt, scene);
+    walk.visit(*scene, 255, std::nullopt, {scene, scene});
     decltype(lasting_) lasting;
     for (const Mark& text : walk.marks) {
         if (!text.isText) continue;
