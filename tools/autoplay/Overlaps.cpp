@@ -26,6 +26,8 @@ constexpr float kSlack = 1;
 /// Fainter pixels of a picture are its shadow or glow, not the thing shown.
 constexpr uint8_t kInk = 64;
 
+struct Ink;
+
 /// A text or a picture on show, with the part of its box that no ancestor clips away.
 struct Mark {
     const Node* node = nullptr;
@@ -33,6 +35,8 @@ struct Mark {
     bool isText = false;
     /// In the order of drawing.
     size_t order = 0;
+    /// Where a picture's pixels show.
+    const Ink* ink = nullptr;
     /// The screen or dialog that it belongs to.
     const Node* screen = nullptr;
     /// The layer that it belongs to: only marks of one layer are set against each other, since a layer
@@ -46,19 +50,38 @@ struct Owners {
     const Node* layer = nullptr;
 };
 
-/// The part of a picture that its opaque pixels fill, in shares of its size from the lower left.
-Rect inkOf(const Picture& picture) {
-    static std::map<std::pair<std::string, std::array<float, 4>>, Rect> known;
-    const Rect whole{0, 0, 1, 1};
+/// Where a picture's pixels are not faint: their bounds, and a coarse grid of the cells that hold any, both
+/// in shares of the picture from its lower left.
+struct Ink {
+    static constexpr int kCells = 32;
+
+    Rect bounds{0, 0, 1, 1};
+    /// Rows from the bottom; empty when all of the picture counts.
+    std::vector<bool> cells;
+
+    bool covers(Vec2 share) const {
+        if (!Rect({}, {1, 1}).contains(share)) return false;
+        if (cells.empty()) return true;
+        const int column = std::min(kCells - 1, static_cast<int>(share.x * kCells));
+        const int row = std::min(kCells - 1, static_cast<int>(share.y * kCells));
+        return cells[static_cast<size_t>(row) * kCells + column];
+    }
+};
+
+const Ink& inkOf(const Picture& picture) {
+    static std::map<std::pair<std::string, std::array<float, 4>>, Ink> known;
+    static const Ink whole;
     const std::string& file = picture.texture->getFile();
     const Rect& region = picture.region;
     if (file.empty() || region.isEmpty()) return whole;
     const auto key = std::pair(file, std::array{region.x, region.y, region.width, region.height});
     if (const auto found = known.find(key); found != known.end()) return found->second;
+    Ink& ink = known[key];
     const std::optional<Bitmap> bitmap = Bitmap::decode(file);
-    if (!bitmap) return known[key] = whole;
+    if (!bitmap) return ink;
+    ink.cells.assign(Ink::kCells * Ink::kCells, false);
     // Rows of the bitmap run from the top, as the region's do.
-    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    float left = 1, right = 0, bottom = 1, top = 0;
     const int x0 = std::max(0, static_cast<int>(region.x));
     const int y0 = std::max(0, static_cast<int>(region.y));
     const int x1 = std::min(bitmap->width, static_cast<int>(region.right()));
@@ -66,18 +89,22 @@ Rect inkOf(const Picture& picture) {
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             if (bitmap->pixels[static_cast<size_t>(y) * bitmap->width + x].a < kInk) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
+            const float u = (x - region.x) / region.width;
+            const float v = (region.top() - y - 1) / region.height;
+            left = std::min(left, u), right = std::max(right, u + 1 / region.width);
+            bottom = std::min(bottom, v), top = std::max(top, v + 1 / region.height);
+            ink.cells[static_cast<size_t>(std::min(Ink::kCells - 1, static_cast<int>(v * Ink::kCells))) *
+                          Ink::kCells +
+                      std::min(Ink::kCells - 1, static_cast<int>(u * Ink::kCells))] = true;
         }
     }
-    if (right < 0) return known[key] = Rect{};
-    return known[key] = Rect{(left - region.x) / region.width, (region.top() - bottom - 1) / region.height,
-                             (right + 1 - left) / region.width, (bottom + 1 - top) / region.height};
+    ink.bounds = right > left ? Rect{left, bottom, right - left, top - bottom} : Rect{};
+    return ink;
 }
 
 /// Where a node's picture shows, in its own space.
-Rect inkBox(const Node& node, const Picture& picture) {
-    const Rect share = inkOf(picture);
+Rect inkBox(const Node& node, const Ink& ink) {
+    const Rect& share = ink.bounds;
     const Size size = node.getSize();
     return {share.x * size.width, share.y * size.height, share.width * size.width,
             share.height * size.height};
@@ -126,17 +153,19 @@ private:
         return picture && *picture ? picture : nullptr;
     }
 
-    void add(const Node& node, Rect box, bool isText, const std::optional<Rect>& clip, Owners owners) {
+    void add(const Node& node, Rect box, bool isText, const std::optional<Rect>& clip, Owners owners,
+             const Ink* ink = nullptr) {
         if (clip) box = box.intersection(*clip);
         if (box.isEmpty()) return;
-        marks.push_back({&node, box, isText, marks.size(), owners.screen, owners.layer});
+        marks.push_back({&node, box, isText, marks.size(), ink, owners.screen, owners.layer});
     }
 
     void mark(const Node& node, int opacity, const std::optional<Rect>& clip, Owners owners) {
         if (opacity <= 0 || isArriving(node)) return;
         if (const Picture* picture = pictureOf(node)) {
-            add(node, node.toWorldTransform().apply(inkBox(node, *picture)),
-                isLettering(picture->texture->getFile()), clip, owners);
+            const Ink& ink = inkOf(*picture);
+            add(node, node.toWorldTransform().apply(inkBox(node, ink)),
+                isLettering(picture->texture->getFile()), clip, owners, &ink);
         }
         const auto* widget = dynamic_cast<const Widget*>(&node);
         if (widget && !widget->getText().empty())
@@ -162,6 +191,24 @@ std::string describe(const Mark& mark) {
                        mark.box.width, mark.box.height);
 }
 
+/// Whether the picture's pixels show anywhere over a part of the screen: a frame or a ring round a text
+/// leaves it be.
+bool inks(const Mark& picture, const Rect& part) {
+    constexpr int kColumns = 12;
+    constexpr int kRows = 4;
+    const Size size = picture.node->getSize();
+    if (!picture.ink || size.width <= 0 || size.height <= 0) return true;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 world{part.x + part.width * (column + 0.5f) / kColumns,
+                             part.y + part.height * (row + 0.5f) / kRows};
+            const Vec2 local = picture.node->toLocal(world);
+            if (picture.ink->covers({local.x / size.width, local.y / size.height})) return true;
+        }
+    }
+    return false;
+}
+
 bool overlap(const Rect& a, const Rect& b) {
     const Rect both = a.intersection(b);
     return both.width > kSlack && both.height > kSlack;
@@ -174,7 +221,7 @@ std::optional<std::string> clash(const Mark& text, const Mark& other) {
         other.node->isInside(text.node) || !overlap(text.box, other.box))
         return std::nullopt;
     if (other.isText) return "runs into";
-    if (other.order > text.order) return "is covered by";
+    if (other.order > text.order && inks(other, text.box.intersection(other.box))) return "is covered by";
     return std::nullopt;
 }
 
