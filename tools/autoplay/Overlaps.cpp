@@ -120,7 +120,7 @@ public:
     Walk(const std::set<std::string>& lettering) : lettering_(lettering) {}
 
     void visit(const Node& node, int inheritedOpacity, std::optional<Rect> clip, Owners owners) {
-        if (!node.isDrawn()) return;
+        if (!node.isDrawn() || isGrowing(node)) return;
         if (dynamic_cast<const tarno::BaseLayer*>(&node)) owners.screen = &node;
         // The rows of a list belong with what stands around it.
         if (dynamic_cast<const Layer*>(&node) && !dynamic_cast<const ScrollView*>(&node))
@@ -144,6 +144,14 @@ private:
     bool isLettering(const std::string& file) const {
         return std::any_of(lettering_.begin(), lettering_.end(),
                            [&](const std::string& name) { return endsWith(file, name); });
+    }
+
+    /// What an action makes larger or smaller for a moment, as a fighter that steps up for its skill or a
+    /// dialog that opens, is on its way, as what flies is.
+    static bool isGrowing(const Node& node) {
+        constexpr float kTolerance = 0.01f;
+        return node.getActionCount() > 0 && (std::abs(std::abs(node.getScaleX()) - 1) > kTolerance ||
+                                             std::abs(std::abs(node.getScaleY()) - 1) > kTolerance);
     }
 
     static const Picture* pictureOf(const Node& node) {
