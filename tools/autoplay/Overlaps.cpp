@@ -128,7 +128,8 @@ public:
         const int opacity = node.getOpacity() * inheritedOpacity / 255;
         const int childOpacity = node.fadesChildren() ? opacity : inheritedOpacity;
         std::optional<Rect> childClip = clip;
-        if (node.isClipping()) childClip = clip ? clip->intersection(node.getWorldBox()) : node.getWorldBox();
+        if (const std::optional<Rect> window = clipOf(node))
+            childClip = clip ? clip->intersection(*window) : *window;
         // As the node draws itself: after its children below zero, before the others.
         bool drawn = false;
         for (const Node* child : node.getChildrenInDrawOrder()) {
@@ -152,6 +153,15 @@ private:
         constexpr float kTolerance = 0.01f;
         return node.getActionCount() > 0 && (std::abs(std::abs(node.getScaleX()) - 1) > kTolerance ||
                                              std::abs(std::abs(node.getScaleY()) - 1) > kTolerance);
+    }
+
+    /// The part of the screen outside of which the node's descendants are not drawn, if there is one.
+    static std::optional<Rect> clipOf(const Node& node) {
+        if (node.isClipping()) return node.getWorldBox();
+        const auto* window = dynamic_cast<const ClippingNode*>(&node);
+        if (!window || window->isInverted() || !window->getStencil()) return std::nullopt;
+        const Node& stencil = *window->getStencil();
+        return (node.toWorldTransform() * stencil.toParentTransform()).apply(Rect{{}, stencil.getSize()});
     }
 
     static const Picture* pictureOf(const Node& node) {

@@ -13,7 +13,7 @@ from .manifest import expand
 
 _JPEG_QUALITY = 90
 recipes = {}
-#: The pictures that show a text, as a title drawn as lettering or a badge with a word on it.
+#: The pictures that are nothing but a text, drawn as lettering on a clear ground.
 lettered = set()
 
 
@@ -67,7 +67,7 @@ def _draw(words, parameters):
     w, h = int(size[1]), int(size[2] or size[1])
     written = {key: _value(value) for key, value in (word.split("=", 1) for word in words[2:])}
     given = {**written, **parameters}
-    return Picture(w, h, recipes[words[0]](w, h, **given), shows_text=bool(given.get("text")))
+    return Picture(w, h, recipes[words[0]](w, h, **given), shows_text=words[0] == "lettering")
 
 
 def draw(description, **parameters):
