@@ -143,8 +143,11 @@ public:
 
 private:
     bool isLettering(const std::string& file) const {
-        return std::any_of(lettering_.begin(), lettering_.end(),
-                           [&](const std::string& name) { return endsWith(file, name); });
+        static std::map<std::string, bool> known;
+        const auto found = known.find(file);
+        if (found != known.end()) return found->second;
+        return known[file] = std::any_of(lettering_.begin(), lettering_.end(),
+                                         [&](const std::string& name) { return endsWith(file, name); });
     }
 
     /// What an action makes larger or smaller for a moment, as a fighter that steps up for its skill or a
@@ -186,7 +189,8 @@ private:
                 isLettering(picture->texture->getFile()), clip, owners, &ink);
         }
         const auto* widget = dynamic_cast<const Widget*>(&node);
-        if (widget && !widget->getText().empty())
+        // A text of nothing but spaces shows nothing.
+        if (widget && widget->getText().find_first_not_of(' ') != std::string::npos)
             add(node, node.toWorldTransform().apply(widget->getTextBox()), true, clip, owners);
     }
 
