@@ -237,7 +237,8 @@ TEST_F(ServerFrame, OnlyThisMachinesOwnProgramsMayCallTheServices) {
         {{"Origin: http://" + here + ".evil.example"}, 403},
         {{"Origin: null"}, 403},
         {{"Sec-Fetch-Site: cross-site"}, 403},
-        {{"Sec-Fetch-Site: same-site"}, 403},
+        // A page that another program of this machine serves, on another port.
+        {{"Origin: http://localhost:8080", "Sec-Fetch-Site: same-site"}, 403},
         {{"Host: localhost:" + std::to_string(server->httpPort), "Origin: http://" + here}, 200},
         {{"Host: [::1]", "Sec-Fetch-Site: same-origin"}, 200},
         {{}, 200},
