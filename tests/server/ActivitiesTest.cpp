@@ -15,7 +15,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::server::MailKind;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAreArray;
 
 class Activities : public ServerTest {
 protected:
@@ -53,6 +59,24 @@ TEST_F(Activities, AnArenaWinnerTakesTheLosersPlaceAndIsPaidForItAtMidnight) {
     EXPECT_THAT(mails(*weak, MailKind::ArenaRankReward), ElementsAre("3"));
     EXPECT_EQ(client->ask<JingJiChangInfo>(Msg::ArenaState)->getTotalNum(), 0);
     EXPECT_EQ(client->ask<KavInteger>(Msg::ClearArenaCooldown)->getValue(), 0);
+}
+
+TEST_F(Activities, TheVeteransArenaMailTellsOfTheRankAndThePrizeThatTheArenaShows) {
+    signIn("veteran");
+    const auto arena = client->ask<JingJiChangInfo>(Msg::ArenaState);
+    const std::string rank = std::to_string(arena->getPaiMing());
+    for (const MailKind kind : {MailKind::ArenaDefeat, MailKind::ArenaDefended})
+        EXPECT_THAT(mails(*client, kind), AllOf(Not(IsEmpty()), Each(EndsWith("," + rank))));
+    EXPECT_THAT(mails(*client, MailKind::ArenaRankReward), ElementsAre(rank));
+
+    std::vector<std::pair<int, int>> prize, paid;
+    for (const auto& entry : arena->getJiangliArr())
+        prize.emplace_back(entry->getRewardTag(), entry->getRewardNum());
+    for (const auto& mail : client->ask<mailInfo>(Msg::MailList)->getItemArr()) {
+        if (mail->getMailId() != static_cast<int>(MailKind::ArenaRankReward)) continue;
+        for (const auto& entry : mail->getItemArr()) paid.emplace_back(entry->getId(), entry->getNum());
+    }
+    EXPECT_THAT(paid, UnorderedElementsAreArray(prize));
 }
 
 TEST_F(Activities, AnEscortIsRaidedAtMostTwiceAndPaysTheRestOnce) {
