@@ -83,8 +83,9 @@ const Account* findByCode(const std::string& code) {
 }
 
 Account& accountOfCode(const std::string& code) {
-    require(code.size() <= kLongestCode && isText(code, 1, kLongestCode), Error::NameInvalid);
+    // Older servers took codes that are not text, and their accounts are still theirs.
     if (const Account* known = findByCode(code)) return world().edit(known->id);
+    require(code.size() <= kLongestCode && isText(code, 1, kLongestCode), Error::NameInvalid);
     Account& account = code.starts_with(kVeteranCode) ? addVeteran() : addNewcomer();
     account.login = codeLogin(code);
     return account;

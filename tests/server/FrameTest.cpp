@@ -274,6 +274,57 @@ TEST_F(ServerFrame, IdleAndSlowClientsStopNoOtherAndTheSlowAreCutOffInTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
 }
 
+TEST_F(ServerFrame, SlowClientsThatComeBackWhenCutHoldUpNoOther) {
+    constexpr int kSlow = 200;
+    using std::chrono::steady_clock;
+    const Trickle slow(server->httpPort, kSlow, Trickle::ComeBack);
+    const auto start = steady_clock::now();
+    // Until after the first cut, when they all come back at once.
+    steady_clock::duration slowest{};
+    while (steady_clock::now() - start < 7s) {
+        const auto asked = steady_clock::now();
+        EXPECT_EQ(get("/version").status, 200);
+        slowest = std::max(slowest, steady_clock::now() - asked);
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_LT(slowest, 3s) << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+    EXPECT_GE(slow.comebacks(), kSlow);
+}
+
+TEST_F(ServerFrame, TheServicesAnswerEachRequestOnceItIsWholeHoweverItsBytesCome) {
+    const std::string get = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string post = "POST /version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n";
+    // What a client sends, piece by piece, and how many answers it has been given after each piece; a client
+    // that asks to be told to go on waits for that before it sends the body.
+    const std::pair<std::vector<std::string>, std::vector<int>> cases[] = {
+        {{get + get}, {2}},
+        {{get + get.substr(0, 20), get.substr(20)}, {1, 2}},
+        {{post + "\r\nab", "cde"}, {0, 1}},
+        {{post + "\r\nabcde" + get}, {2}},
+        {{post + "Expect: 100-continue\r\n\r\n", "abcde"}, {1, 2}},
+        {{"POST /version HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n", "0\r\n\r\n"}, {0, 1}},
+    };
+    for (const auto& [pieces, answers] : cases) {
+        SCOPED_TRACE(pieces.front());
+        TestClient caller(server->httpPort);
+        std::string received;
+        const auto answered = [&received] {
+            std::vector<std::string> statuses;
+            for (size_t at = 0; (at = received.find("HTTP/1.1 ", at)) != received.npos; at += 9)
+                statuses.push_back(received.substr(at + 9, 3));
+            return statuses;
+        };
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+            caller.sendBytes(pieces[piece]);
+            for (int glance = 0; glance < 25 && std::ssize(answered()) < answers[piece]; ++glance)
+                received += caller.takeBytes();
+            received += caller.takeBytes();
+            EXPECT_EQ(std::ssize(answered()), answers[piece]) << piece;
+        }
+        EXPECT_THAT(answered(), testing::Each(testing::AnyOf("100", "200")));
+    }
+}
+
 TEST_F(ServerFrame, AHeldServiceCallDoesNotKeepTheServerFromEnding) {
     control("hold?pages=1");
     auto held = std::async(std::launch::async, [&] { return get("/version").status; });
