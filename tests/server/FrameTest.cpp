@@ -27,7 +27,8 @@ TEST_F(ServerFrame, ANewCodeGetsABareAccountAndThenARole) {
     expectAgreement();
 
     const auto rival = join("veteran");
-    for (const std::string& name : {""s, "  "s, "a,b"s, "a\nb"s, "a\0b"s, "\xff\xfe"s, "thirteenchars"s})
+    for (const std::string& name :
+         {""s, "  "s, "a,b"s, "a\nb"s, "a\0b"s, "a\x7f"s, "\xff\xfe"s, "thirteenchars"s})
         EXPECT_EQ(client->statusOf(Msg::CreateRole, {name, 2}), ErrorCode::NameInvalid) << name;
     EXPECT_EQ(client->statusOf(Msg::CreateRole, {"Veteran", 2}), ErrorCode::NameTaken);
     EXPECT_EQ(client->statusOf(Msg::CreateRole, {"Mei", 4}), ErrorCode::NotFound);
@@ -59,6 +60,14 @@ TEST_F(ServerFrame, TheVeteranFitsTheTables) {
 
 TEST_F(ServerFrame, PasswordsAreCheckedAndNeverStored) {
     EXPECT_EQ(client->statusOf(Msg::Register, {"monkey", "banana1", "banana2"}), ErrorCode::WrongPassword);
+    // Names and passwords of a length that would do, but not text.
+    for (const std::string& flaw : {"\0"s, "\n"s, "\x7f"s, "\xff"s}) {
+        const std::string name = "monkey" + flaw, password = "banana" + flaw;
+        EXPECT_EQ(client->statusOf(Msg::Register, {name, "banana1", "banana1"}), ErrorCode::NameInvalid)
+            << testing::PrintToString(name);
+        EXPECT_EQ(client->statusOf(Msg::Register, {"monkey", password, password}), ErrorCode::WrongPassword)
+            << testing::PrintToString(password);
+    }
     client->ask(Msg::Register, {"monkey", "banana1", "banana1"});
     EXPECT_THAT(get("/register?userName=monkey&password=banana3").body, HasSubstr(R"("status":24)"));
     EXPECT_THAT(get("/register?userName=piglet&password=melon77").body, HasSubstr(R"("status":1,)"));
@@ -80,8 +89,8 @@ TEST_F(ServerFrame, HostileCodesAreJustAccounts) {
          {"../../evil"s, "/etc/passwd"s, ".."s, "\"},\\"s, "%s%n"s, "你好"s, std::string(256, 'x')})
         ids[code] = signIn(code).getUserId();
     // What no account file could hold as text.
-    for (const std::string& code :
-         {""s, std::string(5000, 'x'), std::string(257, 'x'), "a\0b"s, "\0\xff\xfe"s, "\xff\xc0"s, "a\nb"s})
+    for (const std::string& code : {""s, std::string(5000, 'x'), std::string(257, 'x'), "a\0b"s,
+                                    "\0\xff\xfe"s, "\xff\xc0"s, "a\nb"s, "a\x7f"s})
         EXPECT_EQ(client->statusOf(Msg::ChannelLogin, {1, code}), ErrorCode::NameInvalid);
 
     restart(SIGKILL);
@@ -228,6 +237,8 @@ TEST_F(ServerFrame, OnlyThisMachinesOwnProgramsMayCallTheServices) {
         {{"Origin: http://" + here + ".evil.example"}, 403},
         {{"Origin: null"}, 403},
         {{"Sec-Fetch-Site: cross-site"}, 403},
+        // A page that another program of this machine serves, on another port.
+        {{"Origin: http://localhost:8080", "Sec-Fetch-Site: same-site"}, 403},
         {{"Host: localhost:" + std::to_string(server->httpPort), "Origin: http://" + here}, 200},
         {{"Host: [::1]", "Sec-Fetch-Site: same-origin"}, 200},
         {{}, 200},
