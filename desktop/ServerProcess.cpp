@@ -35,12 +35,17 @@ std::string readLine(int file) {
     return line;
 }
 
-/// The last line that is not empty, without the program's name in front.
-std::string lastLine(std::string_view text) {
+/// The last message, without the program's name in front: from the last line that names it, with the lines
+/// that follow it, such as what to do about a damaged file.
+std::string lastMessage(std::string_view text) {
+    constexpr std::string_view kName = "tarno-server: ";
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.remove_suffix(1);
-    if (const size_t end = text.rfind('\n'); end != text.npos) text.remove_prefix(end + 1);
-    if (text.starts_with("tarno-server: ")) text.remove_prefix(std::string_view("tarno-server: ").size());
+    if (const size_t start = text.rfind(std::string("\n").append(kName)); start != text.npos)
+        text.remove_prefix(start + 1);
+    else if (!text.starts_with(kName))
+        text.remove_prefix(text.rfind('\n') == text.npos ? 0 : text.rfind('\n') + 1);
+    if (text.starts_with(kName)) text.remove_prefix(kName.size());
     return std::string(text);
 }
 
@@ -134,7 +139,7 @@ void ServerProcess::start() {
         return;
     }
     kill();
-    const std::string reason = lastLine(errors_->stopKeeping());
+    const std::string reason = lastMessage(errors_->stopKeeping());
     throw std::runtime_error(
         fmt::format("{} did not start{}{}", words.front(), reason.empty() ? "" : ": ", reason));
 }

@@ -10,6 +10,7 @@
 #include "data/ConfigManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "server/account/AccountFile.h"
 #include "server/core/Dispatcher.h"
 #include "server/net/GameListener.h"
 #include "server/net/HttpListener.h"
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
         server::run(options);
     } catch (const server::Refusal&) {
         fmt::print(stderr, "tarno-server: the game's tables lack a row that the server needs\n");
+        return EXIT_FAILURE;
+    } catch (const server::DamagedFile& damage) {
+        // On a line of its own, which the game's window shows below the reason.
+        fmt::print(stderr, "tarno-server: {}\n{} aside or mend it, and the other accounts are kept.\n",
+                   damage.what(), damage.files == 1 ? "Move that file" : "Move one of those files");
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarno-server: {}\n", error.what());

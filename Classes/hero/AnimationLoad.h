@@ -13,6 +13,9 @@ public:
     explicit AnimationLoad(std::string file) : file_(std::move(file)) {}
 
     void whenLoaded(std::function<void()> play) { isLoadResOk_ ? play() : owed_.push_back(std::move(play)); }
+    bool isLoaded() const { return isLoadResOk_; }
+    /// Runs each time the file has loaded, after what `whenLoaded` held back.
+    void setOnLoaded(std::function<void()> loaded) { onLoaded_ = std::move(loaded); }
 
     void onEnter() override {
         Node::onEnter();
@@ -30,6 +33,7 @@ public:
     void OnLoadComplete(LoadCount*) override {
         isLoadResOk_ = true;
         for (const auto& play : std::exchange(owed_, {})) play();
+        if (onLoaded_) onLoaded_();
     }
 
 private:
@@ -37,6 +41,7 @@ private:
     RefPtr<LoadCount> loadCount_;
     bool isLoadResOk_ = false;
     std::vector<std::function<void()>> owed_;
+    std::function<void()> onLoaded_;
 };
 
 }  // namespace tarno

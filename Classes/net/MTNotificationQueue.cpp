@@ -1,6 +1,7 @@
 #include "net/MTNotificationQueue.h"
 
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Scheduler.h"
 #include "net/Guarded.h"
 
 namespace tarno {
@@ -12,14 +13,14 @@ MTNotificationQueue* MTNotificationQueue::sharedNotificationQueue() {
 
 void MTNotificationQueue::pushNotification(std::string name, RefPtr<Ref> object) {
     const std::lock_guard lock(mutex_);
-    pending_.push_back({std::move(name), std::move(object)});
+    pending_.push_back({arrivals::take(), std::move(name), std::move(object)});
 }
 
 void MTNotificationQueue::postNotifications(float) {
     std::vector<Pending> arrived;
     {
         const std::lock_guard lock(mutex_);
-        arrived.swap(pending_);
+        arrived = arrivals::takeDue(pending_);
     }
     for (const Pending& pending : arrived) {
         guarded(pending.name, [&] { NotificationCenter::instance().post(pending.name, pending.object); });

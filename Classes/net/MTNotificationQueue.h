@@ -13,7 +13,8 @@ public:
 
     /// Any thread may call it, and so may an observer.
     void pushNotification(std::string name, RefPtr<Ref> object = nullptr);
-    /// Posts what has arrived, in order. The application calls it on the main thread every frame.
+    /// Posts what has arrived, in order; within a frame, what had arrived when it began. The application
+    /// calls it on the main thread every frame.
     void postNotifications(float elapsed = 0);
     bool isEmpty() {
         const std::lock_guard lock(mutex_);
@@ -22,6 +23,7 @@ public:
 
 private:
     struct Pending {
+        uint64_t number = 0;
         std::string name;
         RefPtr<Ref> object;
     };

@@ -100,6 +100,8 @@ Widget* guangBo::initMyRich(int kind, const std::string& text) {
 }
 
 void guangBo::initView() {
+    // The strip passes over screens that answer refusals themselves; it would only toast each one again.
+    ignoreReplies();
     strip_ = ImageView::create("main/radioBg.png");
     Panel* window = add(Panel::create(strip_->getSize()), kStripCenter);
     window->setAnchor(anchors::kCenter);

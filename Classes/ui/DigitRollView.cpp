@@ -17,6 +17,8 @@ constexpr Vec2 kRise{0, 110};
 }  // namespace
 
 void DigitRollView::initView() {
+    // A notice, like the toast: one that answered refusals would toast again over the screen that does.
+    ignoreReplies();
     if (change_) return initWithChange();
     loadLayout("tishiBox.csb");
     setText("Label_Text", text_);

@@ -5,7 +5,7 @@ from content.animations.battle import SKILL_ART
 from content.recipes.palette import QUALITIES
 from content.tables.campaign import MAP_ROWS
 from content.tables.heroes import ROLE_ROWS
-from content.tables.items import ARTIFACT, ITEM_ROWS
+from content.tables.items import ARTIFACT, BOOST_SCROLL, ITEM_ROWS, SHARD, SMALL_PILL, SOUL, SPIRIT_STONE, STONE
 from content.tables.skills import ARTIFACT_SKILLS, SKILLS
 
 ITEM_ICONS = {
@@ -53,9 +53,20 @@ def _two_lines(text):
     return f"{text[:middle]}|{text[middle + 1:]}"
 
 
+#: Where the game shows an item beside a count, under a name of its own: the item's picture at another size.
+ITEM_COPIES = {
+    STONE: {"common/qianghua_stone.png": 48, "qianghua/qianghua_stone.png": 48},
+    BOOST_SCROLL: {"qianghua/zengfuhsu.png": 48},
+    SPIRIT_STONE: {"common/shenglingshi_tag.png": 48},
+    SHARD: {"common/fabaosuipian.png": 48, "lianhua/fabaosuipian.png": 60},
+    SMALL_PILL: {"common/xiaohuandan_icon.png": 48},
+    **{soul: {f"common/hun_{quality}.png": 48} for quality, soul in SOUL.items()},
+}
+
 for item in ITEM_ROWS:
     tone = QUALITIES[4 if item["quality"] == ARTIFACT else item["quality"] - 1]
-    picture(f"item/{item['img']}.png", "tile 72", icon=ITEM_ICONS[item["img"]], tone=tone)
+    for path, size in {f"item/{item['img']}.png": 72, **ITEM_COPIES.get(item["id"], {})}.items():
+        picture(path, f"tile {size}", icon=ITEM_ICONS[item["img"]], tone=tone)
 
 picture("skillicon/skill_default.png", "tile 72 icon=yin-yang tone=grey")
 for skill in (*SKILLS.values(), *ARTIFACT_SKILLS.values()):

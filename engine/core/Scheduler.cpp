@@ -1,7 +1,9 @@
 #include "engine/core/Scheduler.h"
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -9,10 +11,19 @@ namespace {
 // Sums of frame times fall a rounding error short of the interval that they make up.
 constexpr float kTolerance = 1e-4f;
 
+struct PostedTask {
+    uint64_t number = 0;
+    std::function<void()> run;
+};
+
 struct PostedTasks {
     std::mutex mutex;
-    std::vector<std::function<void()>> tasks;
+    std::vector<PostedTask> tasks;
 };
+
+std::atomic<uint64_t> arrived{0};
+/// While a frame runs, the number of the first thing that came after it began.
+std::optional<uint64_t> frameBegan;
 
 PostedTasks& posted() {
     static auto* const instance = new PostedTasks;
@@ -69,16 +80,36 @@ void Scheduler::update(float seconds) {
 
 void postToMainThread(std::function<void()> task) {
     const std::lock_guard lock(posted().mutex);
-    posted().tasks.push_back(std::move(task));
+    posted().tasks.push_back({arrivals::take(), std::move(task)});
 }
 
 void runPostedTasks() {
-    std::vector<std::function<void()>> tasks;
+    std::vector<PostedTask> due;
     {
         const std::lock_guard lock(posted().mutex);
-        tasks.swap(posted().tasks);
+        due = arrivals::takeDue(posted().tasks);
     }
-    for (const auto& task : tasks) task();
+    for (const PostedTask& task : due) task.run();
 }
+
+namespace arrivals {
+
+uint64_t take() {
+    return arrived++;
+}
+
+bool isDue(uint64_t number) {
+    return !frameBegan || number < *frameBegan;
+}
+
+Frame::Frame() {
+    frameBegan = arrived.load();
+}
+
+Frame::~Frame() {
+    frameBegan.reset();
+}
+
+}  // namespace arrivals
 
 }  // namespace engine

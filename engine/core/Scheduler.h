@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Subscription.h"
 
@@ -54,5 +57,38 @@ private:
 /// Runs a task on the main thread at the start of the next update. Any thread may call it.
 void postToMainThread(std::function<void()> task);
 void runPostedTasks();
+
+/// Numbers what other threads hand to the main thread, in the order it comes. While the director runs a
+/// frame, the frame hands on only what had come when it began: how quickly another thread answers, the reply
+/// to a request sent on entering a scene included, never decides which frame handles the answer. Outside a
+/// frame, whatever has come is handed on.
+namespace arrivals {
+
+/// Any thread: the number of what is handed over now. Take it under the lock of the list that it joins, so
+/// that the list keeps the order of the numbers.
+uint64_t take();
+/// On the main thread: whether what has that number is handed on now.
+bool isDue(uint64_t number);
+
+/// Held by the director while it runs a frame.
+class Frame {
+public:
+    Frame();
+    ~Frame();
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+};
+
+/// Moves out of a list the entries that are due, which are the first ones.
+template <typename Entry>
+std::vector<Entry> takeDue(std::vector<Entry>& list) {
+    const auto end =
+        std::find_if(list.begin(), list.end(), [](const Entry& entry) { return !isDue(entry.number); });
+    std::vector<Entry> due(std::make_move_iterator(list.begin()), std::make_move_iterator(end));
+    list.erase(list.begin(), end);
+    return due;
+}
+
+}  // namespace arrivals
 
 }  // namespace engine

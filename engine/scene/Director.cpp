@@ -26,6 +26,9 @@ Director& Director::instance() {
 void Director::tick(float seconds) {
     if (!animating_) return;
     seconds = std::exchange(resumed_, false) ? 0 : std::min(seconds, kLongestStep);
+    // What other threads hand over once the frame has begun, as the reply to a request that a scene sends on
+    // entering, waits for the next frame however quickly it comes.
+    const arrivals::Frame frame;
     if (next_) changeScene();
     Scheduler::instance().update(seconds);
     if (outgoing_) {

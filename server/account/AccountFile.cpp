@@ -263,7 +263,7 @@ auto readFile(const std::filesystem::path& file, Read read) {
     try {
         return read(*text);
     } catch (const Damage& damage) {
-        throw std::runtime_error(fmt::format("{} {}", file.string(), damage.what()));
+        throw DamagedFile(fmt::format("{} {}", file.string(), damage.what()));
     }
 }
 
@@ -305,6 +305,10 @@ Account readTemplate(const std::filesystem::path& file) {
 
 SharedState readSharedState(const std::filesystem::path& file) {
     return readFile(file, fromJson<SharedState>);
+}
+
+Account journalledAccount(const std::string& text) {
+    return fromJson<Account>(text);
 }
 
 Journal readJournal(const std::filesystem::path& file, const std::set<int>& filed,

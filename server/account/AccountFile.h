@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 #include "server/account/Account.h"
 
@@ -21,12 +22,21 @@ struct Journal {
     size_t size() const { return accounts.size() + removed.size() + (shared.empty() ? 0 : 1); }
 };
 
+/// A file of the data folder that the server cannot start with, or two that contradict each other; the text
+/// names them and says what is wrong.
+struct DamagedFile : std::runtime_error {
+    explicit DamagedFile(const std::string& what, int files = 1) : std::runtime_error(what), files(files) {}
+    /// How many files it names.
+    int files;
+};
+
 std::string toJson(const Account& account);
 std::string toJson(const SharedState& state);
 std::string toJson(const Journal& journal);
 
-// A member that a file lacks keeps its default. Damage, nesting deeper than any record, or a file that cannot
-// be read throws a `std::runtime_error` that names the file and says what is wrong.
+// A member that a file lacks keeps its default. Damage or nesting deeper than any record throws a
+// `DamagedFile`, and a file that cannot be read a `std::runtime_error`, that names the file and says what is
+// wrong.
 
 /// The account in a file of the accounts folder, which must be the one filed under `userId`: it holds that
 /// id, and a login exactly when it is not a computer-run player.
@@ -38,6 +48,8 @@ SharedState readSharedState(const std::filesystem::path& file);
 /// damage, and each removal as one that the server could have written: of the newest accounts among `filed`,
 /// the users whose files there are, which only a transaction that made them and then failed takes back,
 /// before they hold a role (`holdsRole` reads an account's file).
+/// An account that a journal which `readJournal` has read gives to a file.
+Account journalledAccount(const std::string& text);
 Journal readJournal(const std::filesystem::path& file, const std::set<int>& filed,
                     const std::function<bool(int)>& holdsRole);
 

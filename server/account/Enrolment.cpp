@@ -2,12 +2,12 @@
 
 #include <crypt.h>
 #include <fmt/format.h>
-#include <utf8cpp/utf8.h>
 
 #include "server/account/AccountFile.h"
 #include "server/account/Heroes.h"
 #include "server/account/Progress.h"
 #include "server/core/Tables.h"
+#include "server/core/Text.h"
 #include "server/core/World.h"
 
 namespace server {
@@ -25,15 +25,6 @@ std::string codeLogin(const std::string& code) {
 
 std::string userLogin(const std::string& name) {
     return "user:" + name;
-}
-
-/// Whether it is printable UTF-8 of at least so many bytes and at most so many characters, as the client
-/// counts.
-bool isText(const std::string& text, size_t fewestBytes, int mostCharacters) {
-    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == '\x7f'; };
-    return text.size() >= fewestBytes && utf8::is_valid(text.begin(), text.end()) &&
-           utf8::distance(text.begin(), text.end()) <= mostCharacters &&
-           std::none_of(text.begin(), text.end(), isControl);
 }
 
 int limit(int constant) {
@@ -92,8 +83,9 @@ const Account* findByCode(const std::string& code) {
 }
 
 Account& accountOfCode(const std::string& code) {
-    require(code.size() <= kLongestCode && isText(code, 1, kLongestCode), Error::NameInvalid);
+    // Older servers took codes that are not text, and their accounts are still theirs.
     if (const Account* known = findByCode(code)) return world().edit(known->id);
+    require(code.size() <= kLongestCode && isText(code, 1, kLongestCode), Error::NameInvalid);
     Account& account = code.starts_with(kVeteranCode) ? addVeteran() : addNewcomer();
     account.login = codeLogin(code);
     return account;

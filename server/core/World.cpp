@@ -137,27 +137,47 @@ World::World(fs::path folder, uint32_t seed)
     fs::create_directories(folder_ / kAccountsFolder);
     folders_[0] = std::make_unique<Folder>(folder_ / kAccountsFolder);
     folders_[1] = std::make_unique<Folder>(folder_);
-    if (const fs::path journalFile = folder_ / kJournalFile; fs::exists(journalFile)) {
-        // Every text is checked before the first is written, and the journal stays until all are on the disk.
-        const Journal journal = readJournal(journalFile, filedUsers(), [this](int userId) {
-            return readAccount(fileOf(userId), userId).hasRole();
-        });
+    const fs::path journalFile = folder_ / kJournalFile;
+    std::optional<Journal> journal;
+    if (fs::exists(journalFile)) {
+        journal = readJournal(journalFile, filedUsers(),
+                              [this](int userId) { return readAccount(fileOf(userId), userId).hasRole(); });
+    }
+    // The accounts are read as the journal leaves them, so that a journal which would give two accounts one
+    // login or nickname is refused before it writes anything.
+    const auto isJournalled = [&journal](int userId) {
+        return journal && (journal->accounts.contains(userId) ||
+                           std::find(journal->removed.begin(), journal->removed.end(), userId) !=
+                               journal->removed.end());
+    };
+    std::map<int, std::string> sources;
+    for (const auto& file : fs::directory_iterator(folder_ / kAccountsFolder)) {
+        if (file.path().extension() != ".json" || isJournalled(userOfFile(file.path()))) continue;
+        Account account = readAccount(file.path(), userOfFile(file.path()));
+        sources[account.id] = file.path().string();
+        accounts_[account.id] = std::move(account);
+    }
+    if (journal) {
+        for (const auto& [userId, text] : journal->accounts) {
+            accounts_[userId] = journalledAccount(text);
+            sources[userId] = fmt::format("account {} in {}", userId, journalFile.string());
+        }
+    }
+    checkUnique(sources, &Account::login, "login");
+    checkUnique(sources, &Account::nickname, "nickname");
+    renameComputerPlayers(sources);
+    if (journal) {
+        // Every text has been checked before the first is written, and the journal stays until all are on
+        // the disk.
         Drafts drafts(*this);
-        drafts.addAll(journal);
-        if (const auto unwritten = apply(journal, drafts))
+        drafts.addAll(*journal);
+        if (const auto unwritten = apply(*journal, drafts))
             throw std::runtime_error("cannot write " + *unwritten);
         if (!syncFolders()) throw std::runtime_error("cannot save " + folder_.string());
         fs::remove(journalFile);
     }
     removeDrafts();
-    for (const auto& file : fs::directory_iterator(folder_ / kAccountsFolder)) {
-        if (file.path().extension() != ".json") continue;
-        Account account = readAccount(file.path(), userOfFile(file.path()));
-        accounts_[account.id] = std::move(account);
-    }
     if (fs::exists(folder_ / kSharedFile)) shared_ = readSharedState(folder_ / kSharedFile);
-    checkUnique(&Account::login, "login");
-    checkUnique(&Account::nickname, "nickname");
     current = this;
 }
 
@@ -238,19 +258,30 @@ int World::userOfFile(const fs::path& file) const {
     return userId && fileOf(*userId) == file ? *userId : 0;
 }
 
-void World::checkUnique(std::string Account::*field, const char* what) const {
-    const auto nameOf = [this](int userId) {
-        const fs::path file = fileOf(userId);
-        return fs::exists(file) ? file.string() : fmt::format("the computer-run player {}", userId);
-    };
+void World::checkUnique(const std::map<int, std::string>& sources, std::string Account::*field,
+                        const char* what) const {
     std::map<std::string_view, int> owners;
-    for (const auto& [userId, account] : accounts_) {
-        if ((account.*field).empty()) continue;
-        const auto [owner, isFirst] = owners.try_emplace(account.*field, userId);
+    for (const auto& [userId, source] : sources) {
+        const std::string& text = accounts_.at(userId).*field;
+        if (text.empty()) continue;
+        const auto [owner, isFirst] = owners.try_emplace(text, userId);
         if (!isFirst) {
-            throw std::runtime_error(
-                fmt::format("{} and {} hold the same {}", nameOf(owner->second), nameOf(userId), what));
+            throw DamagedFile(
+                fmt::format("{} and {} hold the same {}", sources.at(owner->second), source, what), 2);
         }
+    }
+}
+
+void World::renameComputerPlayers(const std::map<int, std::string>& sources) {
+    std::set<std::string> taken;
+    for (const auto& [userId, source] : sources) taken.insert(accounts_.at(userId).nickname);
+    for (int userId = 1; userId <= kComputerPlayers; ++userId) {
+        if (sources.contains(userId)) continue;
+        Account& player = accounts_.at(userId);
+        const std::string drawn = player.nickname;
+        for (int number = userId; taken.contains(player.nickname); number += kComputerPlayers)
+            player.nickname = drawn + std::to_string(number);
+        taken.insert(player.nickname);
     }
 }
 

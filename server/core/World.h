@@ -101,8 +101,13 @@ private:
     std::filesystem::path fileOf(int userId) const;
     /// The user whose file has this name; 0 for a name that `fileOf` gives nobody.
     int userOfFile(const std::filesystem::path& file) const;
-    /// Stops the start at two accounts that share a login or a nickname, which the server never gives twice.
-    void checkUnique(std::string Account::*field, const char* what) const;
+    /// Stops the start at two accounts of files, `sources` saying where each was read, that share a login or
+    /// a nickname, which the server never gives twice.
+    void checkUnique(const std::map<int, std::string>& sources, std::string Account::*field,
+                     const char* what) const;
+    /// The names of computer-run players that have no file are drawn at each start, and the tables may have
+    /// changed since a player took one of them: such a computer-run player is given another name.
+    void renameComputerPlayers(const std::map<int, std::string>& sources);
     /// The users whose files are in the accounts folder.
     std::set<int> filedUsers() const;
     /// Waits until the files that have been replaced or removed are on the disk; gives whether they are.

@@ -1,7 +1,6 @@
 // World and private chat. A client shows its own lines by itself, so nothing is sent back to the speaker.
 
-#include <utf8cpp/utf8.h>
-
+#include "server/core/Text.h"
 #include "server/features/OtherPlayers.h"
 
 namespace server {
@@ -21,9 +20,7 @@ const std::vector<std::string> kSmallTalk{
 
 std::string readMessage(Request& request) {
     std::string text = request.readString();
-    require(!text.empty() && utf8::is_valid(text.begin(), text.end()) &&
-                utf8::distance(text.begin(), text.end()) <= kMostCharacters,
-            Error::BadRequest);
+    require(isText(text, 1, kMostCharacters), Error::BadRequest);
     return text;
 }
 

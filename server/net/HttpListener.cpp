@@ -5,10 +5,13 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "server/core/Dispatcher.h"
@@ -23,8 +26,12 @@ constexpr int kIdleSeconds = 1;
 constexpr int kCallsPerConnection = 10000;
 /// However slowly it comes, a request must be whole by then.
 constexpr std::chrono::seconds kWholeRequest{5};
-/// More than a few slow clients, which hold one each until their time is up; idle ones hold none.
+/// A request takes a worker only once it is whole, so slow and idle clients hold none.
 constexpr size_t kWorkers = 64;
+/// Longer than any head that the library takes, which refuses it once it is handed on.
+constexpr size_t kLongestHead = 64 << 10;
+constexpr std::string_view kLateAnswer =
+    "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
@@ -39,38 +46,86 @@ bool await(int socket, short events, milliseconds time) {
     return ready > 0;
 }
 
+/// Whether the bytes that have come hold a request whole, head and body, or as much of one as a worker needs:
+/// a head too long or a body too large goes on to be refused, and a body of unknown length or one that waits
+/// for the word to go on is read there.
+bool isReady(std::string_view received) {
+    size_t headEnd = received.find("\r\n\r\n");
+    if (headEnd != received.npos) {
+        headEnd += 4;
+    } else if (headEnd = received.find("\n\n"); headEnd != received.npos) {
+        headEnd += 2;
+    } else {
+        return received.size() > kLongestHead;
+    }
+    std::optional<size_t> length;
+    for (size_t start = received.find('\n') + 1; start < headEnd;) {
+        const size_t end = received.find('\n', start);
+        const std::string_view line = received.substr(start, end - start);
+        start = end + 1;
+        const size_t colon = line.find(':');
+        const auto isNamed = [&](std::string_view name) {
+            return colon == name.size() &&
+                   std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
+                       return std::tolower(static_cast<unsigned char>(a)) ==
+                              std::tolower(static_cast<unsigned char>(b));
+                   });
+        };
+        // A body of unknown length, or one that the client sends only once it is told to go on.
+        if (isNamed("transfer-encoding") || isNamed("expect")) return true;
+        if (!isNamed("content-length")) continue;
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.remove_suffix(1);
+        size_t number = 0;
+        const auto [rest, fault] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (fault != std::errc() || rest != value.data() + value.size() || number > kLargestBody) return true;
+        length = number;
+    }
+    return received.size() >= headEnd + length.value_or(0);
+}
+
 /// A connection whose reads fail once the request that they read is past its time.
 class TimedStream final : public httplib::Stream {
 public:
-    TimedStream(int socket, milliseconds readTimeout, milliseconds writeTimeout)
-        : socket_(socket), readTimeout_(readTimeout), writeTimeout_(writeTimeout) {}
+    /// `received` is what has come of the first request, whose time is up at `deadline`.
+    TimedStream(int socket, milliseconds readTimeout, milliseconds writeTimeout, std::string received,
+                Clock::time_point deadline)
+        : socket_(socket),
+          readTimeout_(readTimeout),
+          writeTimeout_(writeTimeout),
+          deadline_(deadline),
+          buffer_(std::move(received)) {}
 
     /// The time of the next request starts.
     void startRequest() { deadline_ = Clock::now() + kWholeRequest; }
-    /// Whether some of the next request has been read already.
-    bool holdsMore() const { return begin_ < end_; }
+    /// What has been read of the next request already.
+    std::string_view rest() const { return std::string_view(buffer_).substr(begin_); }
 
     /// Whether a request ran out of time; the connection then ends.
     bool isLate() const { return late_; }
 
-    bool is_readable() const override { return begin_ < end_ || await(socket_, POLLIN, readWait()); }
+    bool is_readable() const override {
+        return begin_ < buffer_.size() || await(socket_, POLLIN, readWait());
+    }
     bool is_writable() const override { return await(socket_, POLLOUT, writeTimeout_); }
 
     ssize_t read(char* into, size_t size) override {
-        if (begin_ == end_) {
+        if (begin_ == buffer_.size()) {
             const bool readable = await(socket_, POLLIN, readWait());
             late_ = Clock::now() >= deadline_;
             if (!readable || late_) return -1;
+            char chunk[4096];
             ssize_t got = 0;
             do {
-                got = ::recv(socket_, buffer_, sizeof buffer_, 0);
+                got = ::recv(socket_, chunk, sizeof chunk, 0);
             } while (got < 0 && errno == EINTR);
             if (got <= 0) return got;
             begin_ = 0;
-            end_ = static_cast<size_t>(got);
+            buffer_.assign(chunk, static_cast<size_t>(got));
         }
-        const size_t taken = std::min(size, end_ - begin_);
-        std::memcpy(into, buffer_ + begin_, taken);
+        const size_t taken = std::min(size, buffer_.size() - begin_);
+        std::memcpy(into, buffer_.data() + begin_, taken);
         begin_ += taken;
         return static_cast<ssize_t>(taken);
     }
@@ -108,9 +163,9 @@ private:
 
     int socket_;
     milliseconds readTimeout_, writeTimeout_;
-    Clock::time_point deadline_ = Clock::now() + kWholeRequest;
-    char buffer_[4096];
-    size_t begin_ = 0, end_ = 0;
+    Clock::time_point deadline_;
+    std::string buffer_;
+    size_t begin_ = 0;
     bool late_ = false;
 };
 
@@ -139,12 +194,17 @@ bool comesFromElsewhere(const httplib::Request& request) {
     return site == "cross-site" || site == "same-site";
 }
 
-/// Holds the connections that wait for their next request, so that an idle one holds no worker, and closes
-/// those that wait longer than `kIdleSeconds`.
+/// Holds the connections whose next request has not come whole, so that neither an idle client nor a slow one
+/// holds a worker. Closes those that wait longer than `kIdleSeconds` for a request to begin, and answers 400
+/// to those whose request has not come whole within `kWholeRequest` of its first byte.
 class Lobby {
 public:
-    /// `onRequest` is given a connection whose request has begun to come, and how many it may still make.
-    explicit Lobby(std::function<void(int socket, size_t calls)> onRequest)
+    /// `onRequest` is given a connection, what has come of its request, which is ready for a worker, how many
+    /// requests it may still make, and when the time of the request is up.
+    using OnRequest =
+        std::function<void(int socket, std::string received, size_t calls, Clock::time_point deadline)>;
+
+    explicit Lobby(OnRequest onRequest)
         : onRequest_(std::move(onRequest)), wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
         if (wake_ < 0) throw std::runtime_error("cannot open the HTTP port");
         thread_ = std::thread([this] { run(); });
@@ -154,11 +214,16 @@ public:
         ::close(wake_);
     }
 
-    void admit(int socket, size_t calls) {
+    /// `received` is what has come already of the next request.
+    void admit(int socket, size_t calls, std::string received = {}) {
         {
             const std::lock_guard lock(mutex_);
             if (!closed_) {
-                arriving_.push_back({socket, calls, Clock::now() + std::chrono::seconds(kIdleSeconds)});
+                const bool hasBegun = !received.empty();
+                arriving_.push_back(
+                    {socket, calls, std::move(received),
+                     Clock::now() + (hasBegun ? kWholeRequest : std::chrono::seconds(kIdleSeconds)),
+                     hasBegun});
                 return wake();
             }
         }
@@ -184,12 +249,34 @@ private:
     struct Guest {
         int socket;
         size_t calls;
+        std::string received;
+        /// When it is closed, or answered 400 once its request has begun.
         Clock::time_point leaves;
+        bool hasBegun;
     };
 
     void wake() {
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
+    }
+
+    /// Takes what has come; gives whether the guest stays in the lobby.
+    bool receive(Guest& guest) {
+        char chunk[4096];
+        ssize_t got = 0;
+        do {
+            got = ::recv(guest.socket, chunk, sizeof chunk, MSG_DONTWAIT);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (got <= 0) {
+            end(guest.socket);
+            return false;
+        }
+        if (!std::exchange(guest.hasBegun, true)) guest.leaves = Clock::now() + kWholeRequest;
+        guest.received.append(chunk, static_cast<size_t>(got));
+        if (!isReady(guest.received)) return true;
+        onRequest_(guest.socket, std::move(guest.received), guest.calls, guest.leaves);
+        return false;
     }
 
     void run() {
@@ -207,32 +294,39 @@ private:
                                  : static_cast<int>(std::max<int64_t>(
                                        0, std::chrono::ceil<milliseconds>(soonest - Clock::now()).count()));
             if (::poll(waiting.data(), waiting.size(), wait) < 0 && errno != EINTR) continue;
+            const size_t polled = guests.size();
             if (waiting[0].revents != 0) {
                 uint64_t count = 0;
                 [[maybe_unused]] const ssize_t read = ::read(wake_, &count, sizeof count);
                 const std::lock_guard lock(mutex_);
-                guests.insert(guests.end(), arriving_.begin(), arriving_.end());
+                std::move(arriving_.begin(), arriving_.end(), std::back_inserter(guests));
                 arriving_.clear();
                 if (closed_) break;
             }
             const auto now = Clock::now();
             std::vector<Guest> staying;
             for (size_t index = 0; index < guests.size(); ++index) {
-                const Guest& guest = guests[index];
-                const bool stirred = index + 1 < waiting.size() && waiting[index + 1].revents != 0;
-                if (stirred)
-                    onRequest_(guest.socket, guest.calls);
-                else if (now >= guest.leaves)
+                Guest& guest = guests[index];
+                // Those that have just arrived were not polled.
+                if (index < polled && waiting[index + 1].revents != 0 && !receive(guest)) {
+                    continue;
+                } else if (now < guest.leaves) {
+                    staying.push_back(std::move(guest));
+                } else {
+                    if (guest.hasBegun) {
+                        [[maybe_unused]] const ssize_t sent =
+                            ::send(guest.socket, kLateAnswer.data(), kLateAnswer.size(),
+                                   MSG_NOSIGNAL | MSG_DONTWAIT);
+                    }
                     end(guest.socket);
-                else
-                    staying.push_back(guest);
+                }
             }
             guests = std::move(staying);
         }
         for (const Guest& guest : guests) end(guest.socket);
     }
 
-    std::function<void(int, size_t)> onRequest_;
+    OnRequest onRequest_;
     int wake_;
     std::mutex mutex_;
     std::vector<Guest> arriving_;
@@ -242,9 +336,9 @@ private:
 
 }  // namespace
 
-/// The library's server, with two changes. A connection waits for its next request in a lobby and takes a
-/// worker only while a request comes and is answered, so idle clients hold none. And each request has
-/// `kWholeRequest` to arrive, so that a client that sends a byte now and then cannot hold one for ever.
+/// The library's server, with two changes. A connection waits in a lobby until its next request has come
+/// whole, and takes a worker only while it is answered, so idle and slow clients hold none. And each request
+/// has `kWholeRequest` to arrive, so that a client that sends a byte now and then cannot stay for ever.
 class TimedHttpServer final : public httplib::Server {
 public:
     TimedHttpServer() {
@@ -259,8 +353,12 @@ private:
     class Workers final : public httplib::TaskQueue {
     public:
         explicit Workers(TimedHttpServer& server)
-            : pool_(kWorkers), lobby_([this, &server](int socket, size_t calls) {
-                  pool_.enqueue([&server, socket, calls] { server.serve(socket, calls); });
+            : pool_(kWorkers),
+              lobby_([this, &server](int socket, std::string received, size_t calls,
+                                     Clock::time_point deadline) {
+                  pool_.enqueue([&server, socket, received = std::move(received), calls, deadline]() mutable {
+                      server.serve(socket, std::move(received), calls, deadline);
+                  });
               }) {
             server.lobby_ = &lobby_;
         }
@@ -281,21 +379,24 @@ private:
         return true;
     }
 
-    /// Answers the requests that have come, and sends the connection back to the lobby.
-    void serve(int socket, size_t calls) {
+    /// Answers the requests that have come whole, and sends the connection back to the lobby with what has
+    /// come of the next.
+    void serve(int socket, std::string received, size_t calls, Clock::time_point deadline) {
         using namespace std::chrono;
         TimedStream stream(
             socket,
             duration_cast<milliseconds>(seconds(read_timeout_sec_) + microseconds(read_timeout_usec_)),
-            duration_cast<milliseconds>(seconds(write_timeout_sec_) + microseconds(write_timeout_usec_)));
-        do {
-            stream.startRequest();
+            duration_cast<milliseconds>(seconds(write_timeout_sec_) + microseconds(write_timeout_usec_)),
+            std::move(received), deadline);
+        for (;;) {
             bool closed = false;
             if (!process_request(stream, calls == 1, closed, nullptr) || closed || stream.isLate() ||
                 --calls == 0)
                 return Lobby::end(socket);
-        } while (stream.holdsMore());
-        lobby_->admit(socket, calls);
+            if (!isReady(stream.rest())) break;
+            stream.startRequest();
+        }
+        lobby_->admit(socket, calls, std::string(stream.rest()));
     }
 
     Lobby* lobby_ = nullptr;

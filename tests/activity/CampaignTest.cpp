@@ -75,6 +75,12 @@ protected:
         wheel->adjustScroll();
         run(0.5f);
         ASSERT_EQ(shownText("Label_xiaohaotili"), formatText(Text::SweepCost, 5 * count));
+        // The number in the box swells, and it is the count.
+        std::vector<std::string> swollen;
+        for (const auto& number : wheel->getContainer()->getChildren()) {
+            if (number->getScaleX() > 1) swollen.push_back(dynamic_cast<TextWidget&>(*number).getText());
+        }
+        EXPECT_THAT(swollen, testing::ElementsAre(formatText("%02d", count)));
     }
 
     /// Sweeps, and answers with this drop.

@@ -11,16 +11,25 @@ using namespace tarno;
 
 class Lottery : public support::GameStage {
 protected:
-    static void open(int goldWait, int silverWait = 60) {
+    static void open(int goldWait, int silverWait = 60, int freeDraws = 5) {
         scene().removeAllChildren();
         scene().add(choujiangDlg::create());
         auto* waits = choujiangColdInfo::create();
-        waits->setMianfeicishu(5);
+        waits->setMianfeicishu(freeDraws);
         waits->setTongCodeTime(0);
         waits->setYinCodeTime(silverWait);
         waits->setJinCodeTime(goldWait);
         answer(Msg::LotteryCooldowns, waits);
         run(0.3f);
+    }
+    /// A free draw of a chest that gave a soul.
+    static chouJiangInfo* freeDraw(int kind) {
+        auto* draw = chouJiangInfo::create();
+        draw->setType(kind);
+        draw->setCost(0);
+        draw->setHeroOrItem(2);
+        draw->setItem(Item::createById(Item::WhiteSoul, 1, "soul"));
+        return draw;
     }
     static bool isFreeShown(const char* chest) {
         return widgetIn(scene(), formatText("kemianfei_%s", chest)).isVisible();
@@ -57,17 +66,40 @@ TEST_F(Lottery, AFreeGoldDrawWaitsFortyEightHoursForTheNext) {
     sent.forget();
     press("chouquJin_btn");
     ASSERT_THAT(sent.actions(), testing::ElementsAre(int(Msg::LotteryDraw)));
-    auto* draw = chouJiangInfo::create();
-    draw->setType(chouJiangInfo::kGold);
-    draw->setCost(0);
-    draw->setHeroOrItem(2);
-    draw->setItem(Item::createById(Item::WhiteSoul, 1, "soul"));
-    answer(Msg::LotteryDraw, draw);
+    answer(Msg::LotteryDraw, freeDraw(chouJiangInfo::kGold));
     EXPECT_EQ(MainLogic::GetInstance()->goldColdTime, 172800);
     EXPECT_EQ(shownText("mianfeiTime_jin"), "48:00:00");
     EXPECT_FALSE(isFreeShown("jin"));
     run(1);
     EXPECT_EQ(shownText("mianfeiTime_jin"), "47:59:59");
+}
+
+TEST_F(Lottery, OnlyAFreeCopperDrawThatLeavesMoreRestartsTheCopperTimer) {
+    struct Case {
+        int freeDraws;
+        const char* left;
+        bool isTimed;
+    };
+    for (const auto& [freeDraws, left, isTimed] : {Case{2, "1/5", true}, Case{1, "", false}}) {
+        SCOPED_TRACE(testing::Message() << freeDraws << " free draws");
+        MainLogic::GetInstance()->copperColdTime = 0;
+        open(100, 100, freeDraws);
+        support::SentRequests sent;
+        press("chouquTong_btn");
+        ASSERT_THAT(sent.actions(), testing::ElementsAre(int(Msg::LotteryDraw)));
+        answer(Msg::LotteryDraw, freeDraw(chouJiangInfo::kBronze));
+        run(3);
+        ASSERT_TRUE(widgetIn(scene(), "show").isEnabled()) << "the prize is on show";
+        EXPECT_EQ(widgetIn(scene(), "hasMianfei").isVisible(), isTimed);
+        EXPECT_EQ(widgetIn(scene(), "noMianfei").isVisible(), !isTimed);
+        if (isTimed) {
+            EXPECT_EQ(shownText("mianfeiCishu_Label"), left);
+            EXPECT_EQ(shownText("mianfeiTime_tong"), "09:57");
+        }
+        EXPECT_EQ(MainLogic::GetInstance()->copperColdTime, isTimed ? 600 : 0);
+        EXPECT_EQ(widgetIn(scene(), "mianfeiTime_tong").isVisible(), isTimed);
+        EXPECT_EQ(isFreeShown("tong"), !isTimed);
+    }
 }
 
 TEST_F(Lottery, ARefusedDrawKeepsTheYuanbaoTheBagAndTheChestsWait) {

@@ -44,11 +44,12 @@ TEST(Session, WhatStopsTheStartIsSaidOnStandardErrorAndInAWindow) {
         {folder.path() / "plain/tarno",
          fmt::format("cannot write in the data folder {}/plain/tarno/: Not a directory",
                      folder.path().string())},
-        // The server's own reason, not just that it failed.
+        // The server's own reason, not just that it failed, and what to do.
         {folder.path() / "damaged",
-         fmt::format(
-             "tarno-server did not start: {}/damaged/server/accounts/1001.json has a value of the wrong type",
-             folder.path().string())},
+         fmt::format("tarno-server did not start: {}/damaged/server/accounts/1001.json has a value of the "
+                     "wrong type\n"
+                     "Move that file aside or mend it, and the other accounts are kept.",
+                     folder.path().string())},
     };
     for (const auto& [data, reason] : cases) {
         SCOPED_TRACE(data.string());

@@ -7,7 +7,9 @@
 #include "dialog/MoveToDisappear.h"
 #include "guide/JuQing.h"
 #include "kit/Screen.h"
+#include "social/guangBo.h"
 #include "tests/support/GameStage.h"
+#include "ui/DigitRollView.h"
 
 namespace {
 using namespace tarno;
@@ -53,6 +55,29 @@ TEST_F(Kit, ADialogAnswersOnceByTheButtonTappedAndLeaves) {
                 EXPECT_TRUE(scene().getChildren().empty());
             }
         }
+    }
+}
+
+// What floats over a screen is no screen of its own, and leaves the refusals to the screen.
+TEST_F(Kit, ARefusalOverAScreenToastsOnceWhateverFloatsOverIt) {
+    const struct {
+        const char* floating;
+        std::function<void()> show;
+    } cases[] = {
+        {"a broadcast", [] { guangBo::createInstance(3, "Lin,0"); }},
+        {"a change of fighting power", [] { DigitRollView::create(1200)->show(); }},
+        {"a floating text", [] { DigitRollView::create("Level up!", true)->show(); }},
+        {"a toast", [] { toast("Not enough gold."); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.floating);
+        guangBo::distroyInstance();
+        scene().removeAllChildren();
+        scene().add(support::BlankScreen::create());
+        each.show();
+        run(0.1f);
+        refuse(Msg::LotteryDraw, kRefusal);
+        EXPECT_EQ(std::ranges::count(toasts(), kRefusal), 1);
     }
 }
 

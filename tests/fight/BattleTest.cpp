@@ -112,13 +112,17 @@ protected:
         });
     }
     static bool isAt(const Node& node, Vec2 point) { return (node.getPosition() - point).length() < 0.05f; }
-    /// A round in which 11, or another, takes 100 health from 21, or another.
-    FightInfo* blow(int skillId, int attacker = 11, int target = 21) const {
-        auto* hit = HitInfo::create();
-        hit->setBlood(100);
+    /// A round in which 11, or another, takes 100 health from 21, or from each of others.
+    FightInfo* blow(int skillId, int attacker = 11, const std::vector<int>& targets = {21}) const {
+        RefVector<FightMsg> hits;
+        for (const int target : targets) {
+            auto* hit = HitInfo::create();
+            hit->setBlood(100);
+            hits.push_back(PKUtils::makeMessage(hero(target), FightMsg::kHit, hit));
+        }
         auto* round = FightInfo::create();
         round->setAttackHeroKey(attacker);
-        round->setAttack(skillId, false, {PKUtils::makeMessage(hero(target), FightMsg::kHit, hit)});
+        round->setAttack(skillId, false, hits);
         return round;
     }
 
@@ -713,31 +717,69 @@ TEST_F(Battle, APreludeZoomsItsCasterAndItsBannerPassesInOneAndAThirdSeconds) {
             const Vec2 at = picture->getPosition();
             return at.y == 65 && at.x <= -128 + 0.05f && at.x >= -128 + drift - 0.05f;
         };
-        playTimeline(
-            {
-                {"the caster larger", 0, 1.0667f, [&] { return body.getScaleX() > 1.0001f; }},
-                {"the caster grown by half", 0.1667f, 0.9f,
-                 [&] { return std::abs(body.getScaleX() - 1.5f) < 0.001f; }},
-                {"the field dark", 0, 1.0667f, [&] { return dark; }},
-                {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
-                {"the banner facing the caster's foes", 0, 1.3333f,
-                 [&] { return onField<FlowBgNode>() && onField<FlowBgNode>()->getScaleX() == facing; }},
-                {"the ink band at its place", 0.3333f, 1.0667f,
-                 [&] {
-                     return part(0) && isAt(*part(0), {19, 54});
-                 }},
-                {"the caster's picture", 0.1333f, 1.2f, [&] { return shows(1); }},
-                {"the caster's picture at its mark", 0.2667f, 1.0f, atMark},
-                {"the name", 0.0667f, 1.3333f, [&] { return shows(2); }},
-                {"the name at full strength", 0.2667f, 1.1333f,
-                 [&] { return part(2) && part(2)->getOpacity() == 255; }},
-                {"the name reading left to right", 0, 1.3333f,
-                 [&] { return part(2) && part(2)->getScaleX() * facing > 0; }},
-                {"the name's echo", 0.2f, 0.9333f, [&] { return shows(3); }},
-                {"the caster on its way to its foe", 1.3333f, Span::kRead,
-                 [&] { return hero(caster).getPosition() != hero(caster).getHome(); }},
-            },
-            1.5f);
+        std::vector<Shown> lines{
+            {"the caster larger", 0, 1.0667f, [&] { return body.getScaleX() > 1.0001f; }},
+            {"the caster grown by half", 0.1667f, 0.9f,
+             [&] { return std::abs(body.getScaleX() - 1.5f) < 0.001f; }},
+            {"the field dark", 0, 1.0667f, [&] { return dark; }},
+            {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
+            {"the banner facing the caster's foes", 0, 1.3333f,
+             [&] { return onField<FlowBgNode>() && onField<FlowBgNode>()->getScaleX() == facing; }},
+            {"the ink band at its place", 0.3333f, 1.0667f,
+             [&] {
+                 return part(0) && isAt(*part(0), {19, 54});
+             }},
+            {"the caster's picture", 0.1333f, 1.2f, [&] { return shows(1); }},
+            {"the caster's picture at its mark", 0.2667f, 1.0f, atMark},
+            {"the name", 0.0667f, 1.3333f, [&] { return shows(2); }},
+            {"the name at full strength", 0.2667f, 1.1333f,
+             [&] { return part(2) && part(2)->getOpacity() == 255; }},
+            {"the name reading left to right", 0, 1.3333f,
+             [&] { return part(2) && part(2)->getScaleX() * facing > 0; }},
+            {"the name's echo", 0.2f, 0.9333f, [&] { return shows(3); }},
+            {"the caster on its way to its foe", 1.3333f, Span::kRead,
+             [&] { return hero(caster).getPosition() != hero(caster).getHome(); }},
+        };
+        // Six to nine light streaks, each at its own height and of its own size, each flashing once for
+        // 0.4667 s after 0.2667 s and one to five fifteenths more.
+        const Size picture = Sprite::create("pk/pk_guangxiao_guangxiao.png")->getSize();
+        const auto streak = [&](size_t which) -> const Node* {
+            const FlowBgNode* banner = onField<FlowBgNode>();
+            if (!banner) return nullptr;
+            std::vector<const Node*> streaks;
+            for (const auto& child : banner->getChildren()) {
+                const Node& light = *child;
+                const Vec2 at = light.getPosition();
+                const float wider = light.getSize().width - picture.width;
+                const float higher = light.getSize().height - picture.height;
+                if (typeid(light) == typeid(Sprite) && at.x == 36 && at.y >= 10 && at.y <= 84 &&
+                    wider >= -30 && wider <= 29 && higher >= -8 && higher <= 7)
+                    streaks.push_back(&light);
+            }
+            return which < streaks.size() ? streaks[which] : nullptr;
+        };
+        constexpr size_t kMostStreaks = 10;
+        for (size_t which = 0; which < kMostStreaks; ++which) {
+            lines.push_back({fmt::format("streak {}", which), Span::kRead, Span::kRead, [&, which] {
+                                 const Node* shown = streak(which);
+                                 return shown && shown->isVisible();
+                             }});
+        }
+        const auto spans = playTimeline(lines, 1.5f);
+        size_t flashed = 0;
+        for (size_t which = 0; which < kMostStreaks; ++which) {
+            const Span& span = spans.at(fmt::format("streak {}", which));
+            if (span.from == Span::kNever) continue;
+            ++flashed;
+            SCOPED_TRACE(testing::Message() << "streak " << which << " from " << span.from);
+            const float late = (span.from - 0.2667f) * 15;
+            EXPECT_NEAR(late, std::round(late), 0.1f);
+            EXPECT_GE(std::round(late), 1);
+            EXPECT_LE(std::round(late), 5);
+            EXPECT_NEAR(span.until - span.from, 0.4667f, 0.01f);
+        }
+        EXPECT_GE(flashed, 6u);
+        EXPECT_LE(flashed, 9u);
         clearStage();
     }
 }
@@ -773,27 +815,35 @@ TEST_F(Battle, AWardPlaysAsItsBannerEndsAndShrinksIntoItsSlotInASixthOfASecond) 
 }
 
 TEST_F(Battle, ASkillStartsAsItsBannerEndsAndAComboRunsToEachFoeAndBackInAFifthOfASecond) {
-    stageSoldiers({11, 21, 22});
-    hero(11).sendFight(blow(kThreeHits));
-    const Node& body = *hero(11).getFightHeroNode();
-    const std::string spell = ConfigUtils::getSkillConfigById(kThreeHits)->getSkillAnim();
-    auto spans = playTimeline(
-        {
+    const SkillConfig& skill = *ConfigUtils::getSkillConfigById(kThreeHits);
+    // A single skill, and a group skill on each of its foes at once.
+    for (const std::vector<int>& foes : {std::vector{21}, std::vector{21, 22}}) {
+        SCOPED_TRACE(foes.size());
+        stageSoldiers({11, 21, 22});
+        hero(11).sendFight(blow(kThreeHits, 11, foes));
+        const Node& body = *hero(11).getFightHeroNode();
+        std::vector<Shown> lines{
+            {"the caster larger", 0, 1.0667f, [&] { return body.getScaleX() > 1.0001f; }},
             {"the caster grown by a fifth", 0.1667f, 0.9f,
              [&] { return std::abs(body.getScaleX() - 1.2f) < 0.001f; }},
             {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
-            {"the skill on 21", 1.3333f, Span::kRead,
-             [&] {
-                 return onField<BattleAnimation>(
-                     [&](const BattleAnimation& shown) { return shown.getMovementName() == spell; });
-             }},
-            {"21 struck", Span::kRead, Span::kRead, [&] { return reels(hero(21)); }},
             {"the round over", Span::kRead, Span::kLasts, [&] { return !ended.empty(); }},
-        },
-        4);
-    EXPECT_GT(spans["21 struck"].from, spans["the skill on 21"].from);
-    EXPECT_NEAR(spans["the round over"].from, spans["the skill on 21"].until, 0.01f);
-    clearStage();
+        };
+        for (const int foe : foes) {
+            const Vec2 at = hero(foe).getHome() + Vec2{skill.getOffsetX(), skill.getOffsetY()};
+            lines.push_back({fmt::format("the skill on {}", foe), 1.3333f, Span::kRead,
+                             [&, at] { return playsAt(skill.getSkillAnim(), at); }});
+            lines.push_back({fmt::format("{} struck", foe), Span::kRead, Span::kRead,
+                             [&, foe] { return reels(hero(foe)); }});
+        }
+        auto spans = playTimeline(lines, 4);
+        for (const int foe : foes) {
+            const Span& cast = spans[fmt::format("the skill on {}", foe)];
+            EXPECT_GT(spans[fmt::format("{} struck", foe)].from, cast.from) << foe;
+            EXPECT_NEAR(spans["the round over"].from, cast.until, 0.01f) << foe;
+        }
+        clearStage();
+    }
 
     stageSoldiers({11, 21, 22});
     FightInfo* combo = FightInfo::create();
@@ -809,7 +859,7 @@ TEST_F(Battle, ASkillStartsAsItsBannerEndsAndAComboRunsToEachFoeAndBackInAFifthO
     const auto strikes = [&](int key) {
         return playsAt("normalAttack", hero(key).getHome() + Vec2{-30, 65});
     };
-    spans = playTimeline(
+    auto spans = playTimeline(
         {
             {"the banner on the field", 0, 1.3333f, [&] { return onField<FlowBgNode>(); }},
             {"11 before 21", 1.5333f, Span::kRead, [&] { return before(21); }},
@@ -919,14 +969,18 @@ TEST_F(Battle, TheBossBitesForANormalAttackBreathesForASkillAndIdlesAsTheRoundEn
 }
 
 TEST_F(Battle, AnArtifactFliesOutStrikesAndComesBackEachOnItsOwnClockAndToItsOwnersSide) {
+    // When the first, second and third burst come; they all go as the artifact returns.
+    using Bursts = std::array<float, 3>;
+    constexpr Bursts kNoBursts{Span::kNever, Span::kNever, Span::kNever};
     const struct {
         int id;
         float fliesOut, lands, strikes, lightBack, returns;
         Vec2 target[2];
+        Bursts bursts;
     } artifacts[] = {
-        {kBell, 0.4667f, 0.7f, 0.9f, 1.5667f, 1.5667f, {{530, 453}, {431, 453}}},
-        {kMirror, 0.4667f, 0.8333f, 0.9333f, 1.5333f, 2.0333f, {{530, 453}, {431, 453}}},
-        {kTower, 0.5667f, 0.8667f, 0.8667f, 1.0333f, 1.1667f, {{669, 282}, {291, 282}}},
+        {kBell, 0.4667f, 0.7f, 0.9f, 1.5667f, 1.5667f, {{530, 453}, {431, 453}}, {0.7f, 0.9f, 1.1f}},
+        {kMirror, 0.4667f, 0.8333f, 0.9333f, 1.5333f, 2.0333f, {{530, 453}, {431, 453}}, kNoBursts},
+        {kTower, 0.5667f, 0.8667f, 0.8667f, 1.0333f, 1.1667f, {{669, 282}, {291, 282}}, kNoBursts},
     };
     for (const auto& each : artifacts) {
         for (const auto& [owner, foe] : {std::pair(11, 21), std::pair(21, 11)}) {
@@ -934,7 +988,7 @@ TEST_F(Battle, AnArtifactFliesOutStrikesAndComesBackEachOnItsOwnClockAndToItsOwn
             stageSoldiers({11, 21}, [&](AutoFightHeroReceiveInfo& fighter) {
                 if (fighter.getHeroKey() == owner) fighter.setFbId(each.id);
             });
-            hero(owner).sendFight(blow(each.id, owner, foe));
+            hero(owner).sendFight(blow(each.id, owner, {foe}));
             const Node& body = *hero(owner).getFightHeroNode();
             const auto& parts = body.getChildren();
             const auto artifact = std::find_if(
@@ -947,6 +1001,16 @@ TEST_F(Battle, AnArtifactFliesOutStrikesAndComesBackEachOnItsOwnClockAndToItsOwn
                 });
             };
             const Vec2 target = each.target[hero(owner).getTeamType()];
+            // Bursts stand on the far side of the field, facing the foes.
+            const float facing = owner == 11 ? 1 : -1;
+            const Vec2 burstPlace = owner == 11 ? Vec2{699, 258} : Vec2{253, 258};
+            const auto bursts = [&] {
+                const auto& shown = field->getChildren();
+                return std::count_if(shown.begin(), shown.end(), [&](const auto& node) {
+                    return typeid(*node) == typeid(Sprite) && node->isVisible() && isAt(*node, burstPlace) &&
+                           node->getScaleX() == facing && node->getZOrder() == PKConstant::kFrontZ;
+                });
+            };
             playTimeline(
                 {
                     {"the owner larger", 0, each.fliesOut + 0.1333f,
@@ -963,6 +1027,9 @@ TEST_F(Battle, AnArtifactFliesOutStrikesAndComesBackEachOnItsOwnClockAndToItsOwn
                      [&] { return flying() && isAt(*flying(), target); }},
                     {"the foe struck", each.strikes, each.strikes + 0.1667f,
                      [&] { return reels(hero(foe)); }},
+                    {"a burst", each.bursts[0], each.returns, [&] { return bursts() >= 1; }},
+                    {"two bursts", each.bursts[1], each.returns, [&] { return bursts() >= 2; }},
+                    {"three bursts", each.bursts[2], each.returns, [&] { return bursts() == 3; }},
                     {"the round over", each.returns, Span::kLasts, [&] { return !ended.empty(); }},
                 },
                 2.5f);

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "dialog/Dialogs.h"
+#include "dialog/RolePtomoteDlg.h"
 #include "guide/GuideHelper.h"
 #include "guide/GuideMap.h"
 #include "guide/GuideUI.h"
+#include "hub/MainScene.h"
 #include "kit/Screen.h"
 #include "tests/support/Stage.h"
 
@@ -144,6 +146,63 @@ TEST_F(GuideProgress, APointerGivesWayToADialogOverItsScreenUntilItCloses) {
     run(0.5f);
     EXPECT_TRUE(answered);
     EXPECT_TRUE(guideShown());
+    GuideHelper::getInstance()->resetGuide();
+}
+
+/// A screen that stands for the hub, and reports itself to the tutorial when told.
+class HubScreen : public TopLayer {
+    CREATABLE(HubScreen);
+
+public:
+    HubScreen() { setGuideWindow(GuideWindow::Hub, GuideReport::WhenReady); }
+
+protected:
+    void initView() override { adoptLayout(Widget::create()).setSize(kScreenSize); }
+};
+
+// The formation's and the arena's first steps point at the button that opens the hub's bar: with the bar open
+// they are passed over, and the chain goes on at its next step.
+TEST_F(GuideProgress, TheStepsThatOpenTheHubsBarArePassedOverWhileItIsOpen) {
+    userManager().setUserInfo(makeRef<UserInfo>());
+    role().level = 30;
+    HubScreen* hub = HubScreen::create();
+    director().replaceScene(Scene::with(hub));
+    run(0.1f);
+    for (const FunctionType feature : {FunctionType::FormationStation, FunctionType::Arena}) {
+        auto* popup = hub->add(newFuncTipDlg::create(feature));
+        run(0.5f);
+        popup->removeFromParent();
+    }
+    newFuncTipDlg::sOpenNewFun = true;
+
+    const struct {
+        int step;
+        bool barOpen;
+        GuideMap::Verdict verdict;
+    } cases[] = {
+        {190, true, GuideMap::Verdict::Skip},  {190, false, GuideMap::Verdict::Start},
+        {230, true, GuideMap::Verdict::Skip},  {230, false, GuideMap::Verdict::Start},
+        {191, true, GuideMap::Verdict::Start},
+    };
+    const WindowInfo* window = WindowInfo::create(hub, GuideWindow::Hub);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.step << (each.barOpen ? " open" : " folded"));
+        MainScene::mIsOptionsBtnExpand = each.barOpen;
+        Guide& step = *GuideMap::mapGuide(each.step);
+        step.setIsCanSkip(true);
+        EXPECT_EQ(GuideMap::isTriggerGuide(*window, step, false), each.verdict);
+    }
+
+    for (const bool barOpen : {false, true}) {
+        GuideHelper::getInstance()->resetGuide();
+        GuideCache::getInstance()->clear();
+        MainScene::mIsOptionsBtnExpand = barOpen;
+        GuideHelper::getInstance()->showLayerGuide(hub, GuideWindow::Hub, nullptr);
+        run(0.2f);
+        EXPECT_EQ(shownOn(*hub), barOpen ? 191 : 190) << (barOpen ? "open" : "folded");
+    }
+    newFuncTipDlg::sOpenNewFun = false;
+    MainScene::mIsOptionsBtnExpand = true;
     GuideHelper::getInstance()->resetGuide();
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/DataEyeConstant.h"
 #include "data/HeroCosts.h"
+#include "engine/anim/Armature.h"
+#include "engine/anim/ArmatureData.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/TableView.h"
@@ -134,6 +136,20 @@ protected:
             if (const TableView* inner = tableIn(*child, direction)) found = inner;
         }
         return found;
+    }
+
+    /// A strengthening of a piece to a level, for 2 stones and 100 gold, that leaves 30 yuanbao.
+    static QiangHuaReviveInfo* attemptOn(const Item& piece, int newValue, int coolingMilliseconds) {
+        auto* attempt = QiangHuaReviveInfo::create();
+        attempt->setItemKey(piece.getKey());
+        attempt->setItemId(piece.getId());
+        attempt->setCailiaoId(Item::StrengthenStone);
+        attempt->setCailiaoNum(2);
+        attempt->setCoinNum(100);
+        attempt->setNewValue(newValue);
+        attempt->setNewColdTime(coolingMilliseconds);
+        attempt->setNewYuanBaoNum(30);
+        return attempt;
     }
 
     /// Opens the forge on a piece the role wears, with the cool-down the server names. The screen asks for it
@@ -1099,21 +1115,57 @@ TEST_F(HeroScreens, AForgeReplyAtOrBelowThePiecesLevelIsAFailureThatSetsTheLevel
         openForge(*sword, 0);
         const int stones = userManager().getNormalItemNum(Item::StrengthenStone);
         press("qianghua_btn");
-        const auto attempt = makeRef<QiangHuaReviveInfo>();
-        attempt->setItemKey(sword->getKey());
-        attempt->setItemId(kIronSword);
-        attempt->setCailiaoId(Item::StrengthenStone);
-        attempt->setCailiaoNum(2);
-        attempt->setCoinNum(100);
-        attempt->setNewValue(newValue);
-        attempt->setNewColdTime(15 * 60 * 1000);
-        attempt->setNewYuanBaoNum(30);
-        answer(Msg::StrengthenOnce, attempt.get());
+        answer(Msg::StrengthenOnce, attemptOn(*sword, newValue, 15 * 60 * 1000));
         EXPECT_EQ(piece.getValue(), newValue);
         EXPECT_EQ(player().getGold(), 100000 - 100);
         EXPECT_EQ(userManager().getNormalItemNum(Item::StrengthenStone), stones - 2);
         EXPECT_EQ(player().getYuanbao(), isSuccess ? 30 : 40);
         EXPECT_EQ(shownText("Label_coldTime"), formatText(Text::Countdown, isSuccess ? 15 : 0, 0));
+    }
+}
+
+TEST_F(HeroScreens, RepliesBeforeTheHammerHasLoadedOweOneSuccessThenOneFailureAndLaterOnesStrikeAtOnce) {
+    const RefPtr<Item> sword = give(kIronSword);
+    auto& piece = static_cast<EquipItem&>(*sword);
+    userManager().addWeaponForHero(&role(), sword);
+    give(Item::StrengthenStone, 50);
+    player().setGold(100000);
+    struct Case {
+        std::vector<int> levels;
+        std::vector<std::string> played;
+    };
+    // From level 5: a reply naming a higher level is a success, one naming 5 a failure.
+    const Case cases[] = {{{5, 6}, {"cg", "sb"}}, {{6, 7}, {"cg"}}, {{5, 5, 6}, {"cg", "sb"}}, {{5}, {"sb"}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.levels));
+        piece.setValue(5);
+        openForge(*sword, 0);
+        // Left and entered again, the screen loads its hammer anew.
+        Node& screen = *scene().getChildren().front();
+        screen.onExit();
+        screen.onEnter();
+        for (const int level : each.levels) {
+            press("qianghua_btn");
+            broadcast(Msg::StrengthenOnce, attemptOn(*sword, level, 0));
+        }
+        const auto hammers = [&screen] {
+            std::vector<std::string> movements;
+            for (const auto& child : screen.getChildren()) {
+                if (const auto* hammer = dynamic_cast<const Armature*>(child.get()))
+                    movements.push_back(hammer->getMovementName());
+            }
+            return movements;
+        };
+        run(kFrame);
+        ASSERT_FALSE(ArmatureCache::instance().isLoaded("qianghua/qianghua/qianghua.ExportJson"));
+        EXPECT_THAT(hammers(), testing::IsEmpty());
+        run(0.9f);
+        EXPECT_EQ(hammers(), each.played);
+        run(1);
+        press("qianghua_btn");
+        broadcast(Msg::StrengthenOnce, attemptOn(*sword, 9, 0));
+        run(2 * kFrame);
+        EXPECT_EQ(hammers(), std::vector<std::string>{"ren"}) << "once loaded, a reply strikes at once";
     }
 }
 

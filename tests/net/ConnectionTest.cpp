@@ -244,5 +244,30 @@ TEST_F(Connection, WithoutAnAddressTheServerTableIsUsed) {
     EXPECT_EQ(ServiceUtils::makeSocketParam(80, "")->getPort(), 9000);
 }
 
+TEST(NotificationQueue, AFrameHandsOnOnlyWhatHadComeWhenItBegan) {
+    MTNotificationQueue& queue = *MTNotificationQueue::sharedNotificationQueue();
+    std::vector<std::string> posted;
+    std::vector<Subscription> observers;
+    for (const char* name : {"early", "late"})
+        observers.push_back(
+            NotificationCenter::instance().observe(name, [&, name](Ref*) { posted.push_back(name); }));
+    queue.pushNotification("early");
+    {
+        const arrivals::Frame frame;
+        std::thread([&] { queue.pushNotification("late"); }).join();
+        queue.postNotifications();
+        EXPECT_THAT(posted, ElementsAre("early"));
+    }
+    {
+        const arrivals::Frame frame;
+        queue.postNotifications();
+        EXPECT_THAT(posted, ElementsAre("early", "late"));
+    }
+    // Outside a frame, whatever has come.
+    queue.pushNotification("late");
+    queue.postNotifications();
+    EXPECT_THAT(posted, ElementsAre("early", "late", "late"));
+}
+
 }  // namespace
 }  // namespace tarno

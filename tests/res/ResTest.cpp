@@ -31,6 +31,15 @@ void runFrame() {
     drainAutoreleasePool();
 }
 
+/// Runs frames until the condition holds, however long the loads on other threads take.
+bool runFramesUntil(const std::function<bool()>& condition) {
+    return support::pumpUntil([&] {
+        if (condition()) return true;
+        runFrame();
+        return false;
+    });
+}
+
 void letLoadsEnd() {
     ASSERT_TRUE(support::pumpUntil([] { return Worker::pendingJobs() == 0; }));
     runFrame();
@@ -51,7 +60,7 @@ class Resources : public testing::Test {
 protected:
     void TearDown() override { loaded_->recycleAll(); }
     bool runToCompletion() {
-        return support::pumpUntil([&] { return heard_.back() == "complete"; });
+        return runFramesUntil([&] { return heard_.back() == "complete"; });
     }
 
     support::CapturedLog log_;
@@ -145,7 +154,7 @@ TEST_F(Resources, ADeadListenerIsNotCalledAndTheBatchGoesOn) {
     batch_->loadRes(createRes(kYes), false);
     batch_->loadRes(createRes(kCoin), true);
     batch_->start(std::make_unique<Recorder>(heard_).get());
-    ASSERT_TRUE(support::pumpUntil([&] { return loaded_->contain(kCoin); }));
+    ASSERT_TRUE(runFramesUntil([&] { return loaded_->contain(kCoin); }));
     EXPECT_THAT(heard_, ElementsAre("start"));
 }
 

@@ -6,8 +6,11 @@
 #include "message/DemonMessages.h"
 #include "message/EscortMessages.h"
 #include "message/FightMessages.h"
+#include "message/FriendMessages.h"
 #include "message/MailMessages.h"
+#include "message/RankingMessages.h"
 #include "server/account/Mail.h"
+#include "server/account/Population.h"
 #include "tests/server/Fixture.h"
 
 namespace tarno {
@@ -15,7 +18,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::server::MailKind;
+using testing::AllOf;
+using testing::AnyOfArray;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAreArray;
 
 class Activities : public ServerTest {
 protected:
@@ -53,6 +63,59 @@ TEST_F(Activities, AnArenaWinnerTakesTheLosersPlaceAndIsPaidForItAtMidnight) {
     EXPECT_THAT(mails(*weak, MailKind::ArenaRankReward), ElementsAre("3"));
     EXPECT_EQ(client->ask<JingJiChangInfo>(Msg::ArenaState)->getTotalNum(), 0);
     EXPECT_EQ(client->ask<KavInteger>(Msg::ClearArenaCooldown)->getValue(), 0);
+}
+
+TEST_F(Activities, TheVeteransArenaMailTellsOfTheRankAndThePrizeThatTheArenaShows) {
+    signIn("veteran");
+    const auto arena = client->ask<JingJiChangInfo>(Msg::ArenaState);
+    const std::string rank = std::to_string(arena->getPaiMing());
+    for (const MailKind kind : {MailKind::ArenaDefeat, MailKind::ArenaDefended})
+        EXPECT_THAT(mails(*client, kind), AllOf(Not(IsEmpty()), Each(EndsWith("," + rank))));
+    EXPECT_THAT(mails(*client, MailKind::ArenaRankReward), ElementsAre(rank));
+
+    std::vector<std::pair<int, int>> prize, paid;
+    for (const auto& entry : arena->getJiangliArr())
+        prize.emplace_back(entry->getRewardTag(), entry->getRewardNum());
+    for (const auto& mail : client->ask<mailInfo>(Msg::MailList)->getItemArr()) {
+        if (mail->getMailId() != static_cast<int>(MailKind::ArenaRankReward)) continue;
+        for (const auto& entry : mail->getItemArr()) paid.emplace_back(entry->getId(), entry->getNum());
+    }
+    EXPECT_THAT(paid, UnorderedElementsAreArray(prize));
+}
+
+TEST_F(Activities, TheVeteransMailNamesItsFriendsAsFriendsAndNoComputerRunPlayerAsOneWhoActed) {
+    signIn("veteran");
+    std::set<std::string> friends, computerRun;
+    for (const auto& entry :
+         client->ask<GetFriendListReceiveInfo>(Msg::FriendList)->getListPage()->getListDataArr())
+        friends.insert(entry->getName());
+    // They start no fights, raid no escorts, and take up the veteran's friend requests.
+    for (int userId = 1; userId <= ::server::kComputerPlayers; ++userId) {
+        const auto look = client->ask<LookOverPlayerInfoReceiveInfo>(Msg::LookAtPlayer, {userId});
+        computerRun.insert(look->getLookOverPlayerInfo()->getRoleInfo()->getUserNick());
+    }
+    const auto named = [&](MailKind kind) {
+        std::vector<std::string> names;
+        for (const std::string& details : mails(*client, kind))
+            names.push_back(details.substr(0, details.find(',')));
+        return names;
+    };
+    std::vector<std::string> senders;
+    for (const auto& mail : client->ask<mailInfo>(Msg::MailList)->getItemArr()) {
+        if (mail->getMailId() == static_cast<int>(MailKind::SenderStamina))
+            senders.push_back(mail->getSendName());
+    }
+    for (const auto& told : {named(MailKind::FriendStamina), named(MailKind::FriendAccepted), senders})
+        EXPECT_THAT(told, AllOf(Not(IsEmpty()), Each(AnyOfArray(friends))));
+    std::vector<std::string> actedByComputer;
+    for (const MailKind kind :
+         {MailKind::ArenaDefeat, MailKind::ArenaDefended, MailKind::EscortRaided, MailKind::FriendDeclined}) {
+        const std::vector<std::string> names = named(kind);
+        EXPECT_THAT(names, Not(IsEmpty()));
+        std::ranges::copy_if(names, std::back_inserter(actedByComputer),
+                             [&](const std::string& name) { return computerRun.contains(name); });
+    }
+    EXPECT_THAT(actedByComputer, IsEmpty());
 }
 
 TEST_F(Activities, AnEscortIsRaidedAtMostTwiceAndPaysTheRestOnce) {

@@ -144,15 +144,39 @@ Crowd::~Crowd() {
     for (const int socket : sockets_) ::close(socket);
 }
 
-Trickle::Trickle(int port, int size) {
-    for (int count = 0; count < size; ++count) {
-        sockets_.push_back(connectTo(port).first);
-        const std::string_view start = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
-        ::send(sockets_.back(), start.data(), start.size(), MSG_NOSIGNAL);
-    }
-    sender_ = std::jthread([this](std::stop_token stop) {
+namespace {
+
+/// A connection of a client that trickles, which has sent the start of its request.
+int trickling(int port) {
+    const int socket = connectTo(port).first;
+    const std::string_view start = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    ::send(socket, start.data(), start.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+/// Whether the server has closed the connection; what it answered first is read away.
+bool isClosed(int socket) {
+    char answer[256];
+    ssize_t got = 0;
+    while ((got = ::recv(socket, answer, sizeof answer, MSG_DONTWAIT)) > 0) continue;
+    // What is left unread when it closes makes a reset.
+    return got == 0 || (got < 0 && errno == ECONNRESET);
+}
+
+}  // namespace
+
+Trickle::Trickle(int port, int size, Return comingBack) {
+    for (int count = 0; count < size; ++count) sockets_.push_back(trickling(port));
+    sender_ = std::jthread([this, port, comingBack](std::stop_token stop) {
         while (!stop.stop_requested()) {
-            for (const int socket : sockets_) ::send(socket, "a", 1, MSG_NOSIGNAL);
+            for (int& socket : sockets_) {
+                if (comingBack == ComeBack && isClosed(socket)) {
+                    ::close(socket);
+                    socket = trickling(port);
+                    ++comebacks_;
+                }
+                ::send(socket, "a", 1, MSG_NOSIGNAL);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
     });
@@ -164,15 +188,7 @@ Trickle::~Trickle() {
 }
 
 int Trickle::cutOff() const {
-    int count = 0;
-    char answer[256];
-    for (const int socket : sockets_) {
-        ssize_t got = 0;
-        while ((got = ::recv(socket, answer, sizeof answer, MSG_DONTWAIT)) > 0) continue;
-        // What is left unread when it closes makes a reset.
-        count += got == 0 || (got < 0 && errno == ECONNRESET);
-    }
-    return count;
+    return static_cast<int>(std::count_if(sockets_.begin(), sockets_.end(), isClosed));
 }
 
 TestClient::TestClient(int port) {
@@ -237,6 +253,14 @@ RefPtr<ResponseResult> TestClient::receive() {
 
 bool TestClient::hasNews() {
     return isReadable(socket_, kGlanceMs);
+}
+
+std::string TestClient::takeBytes() {
+    std::string bytes;
+    char chunk[4096];
+    for (ssize_t got = 0; hasNews() && (got = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;)
+        bytes.append(chunk, static_cast<size_t>(got));
+    return bytes;
 }
 
 RefPtr<ResponseResult> TestClient::receiveUntil(Msg id) {

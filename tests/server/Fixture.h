@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <thread>
@@ -59,19 +60,24 @@ private:
     std::vector<int> sockets_;
 };
 
-/// Clients that send a request a byte at a time, every half second, for as long as they are let.
+/// Clients that send a request a byte at a time, every half second, for as long as they are let; those that
+/// come back start again on a new connection each time that the server closes theirs.
 class Trickle {
 public:
-    Trickle(int port, int size);
+    enum Return { Never, ComeBack };
+    Trickle(int port, int size, Return comingBack = Never);
     ~Trickle();
     Trickle(const Trickle&) = delete;
     Trickle& operator=(const Trickle&) = delete;
 
-    /// How many the server has closed, whatever it answered first.
+    /// How many the server has closed, whatever it answered first; of those that never come back.
     int cutOff() const;
+    /// How often those that come back have.
+    int comebacks() const { return comebacks_; }
 
 private:
     std::vector<int> sockets_;
+    std::atomic<int> comebacks_ = 0;
     std::jthread sender_;
 };
 
@@ -91,6 +97,8 @@ public:
     RefPtr<ResponseResult> receive();
     /// Whether anything has arrived within a short wait.
     bool hasNews();
+    /// What has arrived within a short wait, unparsed, for a connection that speaks another protocol.
+    std::string takeBytes();
 
     /// Sends a request and gives its reply. What arrives before it joins `pushes`.
     RefPtr<ResponseResult> call(Msg id, const Values& values = {});

@@ -27,7 +27,8 @@ TEST_F(ServerFrame, ANewCodeGetsABareAccountAndThenARole) {
     expectAgreement();
 
     const auto rival = join("veteran");
-    for (const std::string& name : {""s, "  "s, "a,b"s, "a\nb"s, "a\0b"s, "\xff\xfe"s, "thirteenchars"s})
+    for (const std::string& name :
+         {""s, "  "s, "a,b"s, "a\nb"s, "a\0b"s, "a\x7f"s, "\xff\xfe"s, "thirteenchars"s})
         EXPECT_EQ(client->statusOf(Msg::CreateRole, {name, 2}), ErrorCode::NameInvalid) << name;
     EXPECT_EQ(client->statusOf(Msg::CreateRole, {"Veteran", 2}), ErrorCode::NameTaken);
     EXPECT_EQ(client->statusOf(Msg::CreateRole, {"Mei", 4}), ErrorCode::NotFound);
@@ -59,6 +60,14 @@ TEST_F(ServerFrame, TheVeteranFitsTheTables) {
 
 TEST_F(ServerFrame, PasswordsAreCheckedAndNeverStored) {
     EXPECT_EQ(client->statusOf(Msg::Register, {"monkey", "banana1", "banana2"}), ErrorCode::WrongPassword);
+    // Names and passwords of a length that would do, but not text.
+    for (const std::string& flaw : {"\0"s, "\n"s, "\x7f"s, "\xff"s}) {
+        const std::string name = "monkey" + flaw, password = "banana" + flaw;
+        EXPECT_EQ(client->statusOf(Msg::Register, {name, "banana1", "banana1"}), ErrorCode::NameInvalid)
+            << testing::PrintToString(name);
+        EXPECT_EQ(client->statusOf(Msg::Register, {"monkey", password, password}), ErrorCode::WrongPassword)
+            << testing::PrintToString(password);
+    }
     client->ask(Msg::Register, {"monkey", "banana1", "banana1"});
     EXPECT_THAT(get("/register?userName=monkey&password=banana3").body, HasSubstr(R"("status":24)"));
     EXPECT_THAT(get("/register?userName=piglet&password=melon77").body, HasSubstr(R"("status":1,)"));
@@ -80,8 +89,8 @@ TEST_F(ServerFrame, HostileCodesAreJustAccounts) {
          {"../../evil"s, "/etc/passwd"s, ".."s, "\"},\\"s, "%s%n"s, "你好"s, std::string(256, 'x')})
         ids[code] = signIn(code).getUserId();
     // What no account file could hold as text.
-    for (const std::string& code :
-         {""s, std::string(5000, 'x'), std::string(257, 'x'), "a\0b"s, "\0\xff\xfe"s, "\xff\xc0"s, "a\nb"s})
+    for (const std::string& code : {""s, std::string(5000, 'x'), std::string(257, 'x'), "a\0b"s,
+                                    "\0\xff\xfe"s, "\xff\xc0"s, "a\nb"s, "a\x7f"s})
         EXPECT_EQ(client->statusOf(Msg::ChannelLogin, {1, code}), ErrorCode::NameInvalid);
 
     restart(SIGKILL);
@@ -228,6 +237,8 @@ TEST_F(ServerFrame, OnlyThisMachinesOwnProgramsMayCallTheServices) {
         {{"Origin: http://" + here + ".evil.example"}, 403},
         {{"Origin: null"}, 403},
         {{"Sec-Fetch-Site: cross-site"}, 403},
+        // A page that another program of this machine serves, on another port.
+        {{"Origin: http://localhost:8080", "Sec-Fetch-Site: same-site"}, 403},
         {{"Host: localhost:" + std::to_string(server->httpPort), "Origin: http://" + here}, 200},
         {{"Host: [::1]", "Sec-Fetch-Site: same-origin"}, 200},
         {{}, 200},
@@ -261,6 +272,57 @@ TEST_F(ServerFrame, IdleAndSlowClientsStopNoOtherAndTheSlowAreCutOffInTime) {
         std::this_thread::sleep_for(100ms);
     EXPECT_EQ(slow.cutOff(), kSlow);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+}
+
+TEST_F(ServerFrame, SlowClientsThatComeBackWhenCutHoldUpNoOther) {
+    constexpr int kSlow = 200;
+    using std::chrono::steady_clock;
+    const Trickle slow(server->httpPort, kSlow, Trickle::ComeBack);
+    const auto start = steady_clock::now();
+    // Until after the first cut, when they all come back at once.
+    steady_clock::duration slowest{};
+    while (steady_clock::now() - start < 7s) {
+        const auto asked = steady_clock::now();
+        EXPECT_EQ(get("/version").status, 200);
+        slowest = std::max(slowest, steady_clock::now() - asked);
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_LT(slowest, 3s) << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+    EXPECT_GE(slow.comebacks(), kSlow);
+}
+
+TEST_F(ServerFrame, TheServicesAnswerEachRequestOnceItIsWholeHoweverItsBytesCome) {
+    const std::string get = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string post = "POST /version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n";
+    // What a client sends, piece by piece, and how many answers it has been given after each piece; a client
+    // that asks to be told to go on waits for that before it sends the body.
+    const std::pair<std::vector<std::string>, std::vector<int>> cases[] = {
+        {{get + get}, {2}},
+        {{get + get.substr(0, 20), get.substr(20)}, {1, 2}},
+        {{post + "\r\nab", "cde"}, {0, 1}},
+        {{post + "\r\nabcde" + get}, {2}},
+        {{post + "Expect: 100-continue\r\n\r\n", "abcde"}, {1, 2}},
+        {{"POST /version HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n", "0\r\n\r\n"}, {0, 1}},
+    };
+    for (const auto& [pieces, answers] : cases) {
+        SCOPED_TRACE(pieces.front());
+        TestClient caller(server->httpPort);
+        std::string received;
+        const auto answered = [&received] {
+            std::vector<std::string> statuses;
+            for (size_t at = 0; (at = received.find("HTTP/1.1 ", at)) != received.npos; at += 9)
+                statuses.push_back(received.substr(at + 9, 3));
+            return statuses;
+        };
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+            caller.sendBytes(pieces[piece]);
+            for (int glance = 0; glance < 25 && std::ssize(answered()) < answers[piece]; ++glance)
+                received += caller.takeBytes();
+            received += caller.takeBytes();
+            EXPECT_EQ(std::ssize(answered()), answers[piece]) << piece;
+        }
+        EXPECT_THAT(answered(), testing::Each(testing::AnyOf("100", "200")));
+    }
 }
 
 TEST_F(ServerFrame, AHeldServiceCallDoesNotKeepTheServerFromEnding) {

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using ServerSocial = ServerTest;
 
 enum Refusal : int { kYourself = 201, kAlreadyFriends, kNotFriends, kAlreadyGiven = 205, kAlreadyAsked };
@@ -171,9 +172,11 @@ TEST_F(ServerSocial, ChatThatNoClientCouldTypeIsNotPassedOn) {
     const int bo = signIn("bo", "nickname=Bo").getUserId();
     signIn("an", "nickname=An");
     const auto listener = join("bo");
-    for (const std::string& text : {std::string(), std::string("\xff"), std::string(51, 'x')}) {
+    // Its box takes one line of at most 50 characters.
+    for (const std::string& text : {""s, "\xff"s, std::string(51, 'x'), "a\nb"s, "a\0b"s, "a\x7f"s}) {
         client->call(Msg::WorldChat, {text});
-        EXPECT_EQ(client->statusOf(Msg::PrivateChat, {bo, text}), ErrorCode::BadRequest);
+        EXPECT_EQ(client->statusOf(Msg::PrivateChat, {bo, text}), ErrorCode::BadRequest)
+            << testing::PrintToString(text);
     }
     client->call(Msg::WorldChat, {std::string("你好")});
     EXPECT_EQ(listener->awaitPush<chatMessageReviveInfo>(Msg::ChatMessage)->getChatContent(), "你好");

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "engine/core/Files.h"
+#include "message/RankingMessages.h"
 #include "tests/server/Fixture.h"
 
 namespace tarno {
@@ -28,23 +29,21 @@ std::map<fs::path, std::string> contents(const fs::path& folder) {
     return texts;
 }
 
+/// A text as a JSON string, its bytes as they are, as the server writes one.
+std::string quoted(const std::string& text) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer json(buffer);
+    json.String(text.data(), text.size());
+    return buffer.GetString();
+}
+
 /// A journal that gives these texts to the accounts, and perhaps to the shared file, as the server writes
 /// one.
 std::string journalOf(const std::map<int, std::string>& accounts, const std::string& shared = {}) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer json(buffer);
-    json.StartObject();
-    json.Key("accounts");
-    json.StartObject();
-    for (const auto& [userId, text] : accounts) {
-        json.Key(std::to_string(userId).c_str());
-        json.String(text.data(), text.size());
-    }
-    json.EndObject();
-    json.Key("shared");
-    json.String(shared.data(), shared.size());
-    json.EndObject();
-    return buffer.GetString();
+    std::vector<std::string> members;
+    for (const auto& [userId, text] : accounts)
+        members.push_back(fmt::format(R"("{}":{})", userId, quoted(text)));
+    return fmt::format(R"({{"accounts":{{{}}},"shared":{}}})", fmt::join(members, ","), quoted(shared));
 }
 
 /// An account's text with the first value of a member replaced by `value`, which is JSON.
@@ -109,6 +108,7 @@ TEST_F(ServerStart, RefusesFilesNestedTooDeepAndNamesThem) {
 
 TEST_F(ServerStart, ChecksEveryTextOfAJournalBeforeWritingAny) {
     const int id = signIn("veteran").getUserId();
+    const std::string nickname = user().getUserInfo()->getRoleInfo()->getUserNick();
     const int other = signIn("other").getUserId();
     const std::string otherText = textOf(fmt::format("accounts/{}.json", other));
     // Whole, and unlike the file that it would replace, so that a start which wrote it would be seen.
@@ -120,6 +120,10 @@ TEST_F(ServerStart, ChecksEveryTextOfAJournalBeforeWritingAny) {
         journalOf({{id, otherText}}),
         journalOf({{id, fine}, {other, fmt::format(R"({{"id": {}}})", other)}}),
         journalOf({{id, fine}, {5, R"({"id": 5, "login": "code:five"})"}}),
+        // Another's login or nickname, which only the replay would give.
+        journalOf({{other, withMember(otherText, "login", R"("code:veteran")")}}),
+        journalOf({{id, fine}, {other, fmt::format(R"({{"id": {}, "login": "code:veteran"}})", other)}}),
+        journalOf({{other, withMember(otherText, "nickname", quoted(nickname))}}),
         journalOf({{id, fine}}, "[1,"),
         journalOf({{id, fine}}, R"({"day": "monday"})"),
         fmt::format(R"({{"accounts": {{"{}": 5}}}})", id),
@@ -223,6 +227,62 @@ TEST_F(ServerStart, RefusesTwoAccountsWithOneLoginOrNicknameAndNamesBoth) {
                               fmt::format("accounts/{}.json", user().getUserInfo()->getUserId())});
     restart(SIGKILL);
     EXPECT_EQ(signIn("veteran").getUserId(), id);
+}
+
+TEST_F(ServerStart, CodesThatOlderServersTookStillSignInToTheirAccounts) {
+    const std::vector<std::string> codes{"a\tb",
+                                         "a\x7f"
+                                         "b",
+                                         "a\nb",
+                                         "\x1b[0m",
+                                         "caf\xe9",
+                                         "\xff\xfe"};
+    server->stop(SIGKILL);
+    for (size_t index = 0; index < codes.size(); ++index) {
+        const int id = 1001 + static_cast<int>(index);
+        data.write(fmt::format("accounts/{}.json", id), fmt::format(R"({{"id": {}, "login": {}, "gold": 7}})",
+                                                                    id, quoted("code:" + codes[index])));
+    }
+    restart(SIGKILL);
+    for (size_t index = 0; index < codes.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(signIn(codes[index]).getUserId(), 1001 + static_cast<int>(index));
+        EXPECT_EQ(user().getUserInfo()->getGold(), 7);
+    }
+    // A new code of the same kind is still refused.
+    EXPECT_EQ(client->statusOf(Msg::ChannelLogin, {1, "a\tc"s}), ErrorCode::NameInvalid);
+}
+
+TEST_F(ServerStart, APlayerKeepsANameThatTheTablesNowGiveAComputerRunPlayer) {
+    const int id = signIn("named", "nickname=Named").getUserId();
+    const auto ranked = [this] {
+        std::map<int, std::string> names;
+        const auto ranking = client->ask<PHZlReceiveInfo>(Msg::Rankings, {RankingReceiveInfo::kPower});
+        for (const auto& row : ranking->getListPage()->getListDataArr()) {
+            EXPECT_TRUE(names.emplace(row->getUserId(), row->getName()).second);
+        }
+        return names;
+    };
+    const auto [computerId, taken] = *ranked().begin();
+    ASSERT_LE(computerId, 112);
+    server->stop(SIGKILL);
+    const std::string own = fmt::format("accounts/{}.json", id),
+                      text = withMember(textOf(own), "nickname", quoted(taken));
+    data.write(own, text);
+    // Each start draws that player's name again, and gives it the same other name.
+    for (int start = 0; start < 2; ++start) {
+        restart(SIGKILL);
+        EXPECT_EQ(signIn("named").getRoleInfo()->getUserNick(), taken);
+        const auto names = ranked();
+        EXPECT_THAT(names.at(computerId), testing::AllOf(HasSubstr(taken), testing::Ne(taken)));
+        EXPECT_EQ(client->ask<LookOverPlayerInfoReceiveInfo>(Msg::LookAtPlayer, {computerId})
+                      ->getLookOverPlayerInfo()
+                      ->getRoleInfo()
+                      ->getUserNick(),
+                  names.at(computerId));
+        EXPECT_EQ(join("fresh")->statusOf(Msg::CreateRole, {names.at(computerId), 1}), ErrorCode::NameTaken);
+    }
+    EXPECT_EQ(textOf(own), text);
 }
 
 TEST_F(ServerStart, RefusesNumbersBeyondAnyThatTheServerGives) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/ui/TextField.h"
 #include "kit/Screen.h"
 #include "tests/support/GameStage.h"
@@ -118,7 +121,12 @@ TEST_F(GiftCodeDialog, ClosingAbandonsEveryCodeOnItsWay) {
     ASSERT_TRUE(support::pumpUntil([&] { return calls().size() == 2; }));
     dialog_->onButtonClick("close_btn");
     EXPECT_FALSE(dialog_->getParent());  // Held here, it would still hear what is not abandoned.
-    release();
+    // The service answers a while later, as on a busy machine. Waiting for it takes no game time, so the
+    // toast of the empty code is still on show after.
+    const std::jthread late([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        release();
+    });
     ASSERT_TRUE(support::pumpUntil([&] {
         const std::lock_guard lock(mutex_);
         return answered_ == 2;

@@ -3,7 +3,7 @@
 #include "data/ConfigManager.h"
 #include "kit/BaseLayer.h"
 #include "social/guangBo.h"
-#include "tests/support/Stage.h"
+#include "tests/support/GameStage.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -117,16 +117,8 @@ TEST_F(Marquee, ANewSceneGetsANewStrip) {
     EXPECT_THAT(scrolling(), HasSubstr("Second"));
 }
 
-/// A full screen with nothing on it.
-class Screen : public TopLayer {
-    CREATABLE(Screen);
-
-protected:
-    void initView() override { adoptLayout(Widget::create()).setSize(kScreenSize); }
-};
-
 TEST_F(Marquee, PassesUnderTheDialogsOfTheScreenButOverItsWidgets) {
-    Screen* screen = scene().add(Screen::create());
+    support::BlankScreen* screen = scene().add(support::BlankScreen::create());
     screen->getSceneLayout()->add(ColorLayer::create(colors::kRed));
     guangBo::createInstance(3, "First,0");
     run(5);

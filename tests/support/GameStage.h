@@ -8,6 +8,14 @@
 
 namespace support {
 
+/// A full screen with nothing on it, which answers refusals as every screen does.
+class BlankScreen : public tarno::TopLayer {
+    CREATABLE(BlankScreen);
+
+protected:
+    void initView() override { adoptLayout(tarno::Widget::create()).setSize(tarno::kScreenSize); }
+};
+
 /// A stage for the game's screens: the tables loaded, and a blank player signed in.
 class GameStage : public Stage {
 protected:

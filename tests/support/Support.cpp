@@ -69,7 +69,7 @@ bool pumpUntil(const std::function<bool()>& condition, double realSeconds) {
     const auto deadline = steady_clock::now() + duration<double>(realSeconds);
     while (!condition()) {
         if (steady_clock::now() > deadline) return false;
-        Scheduler::instance().update(1.f / 60);
+        Scheduler::instance().update(0);
         drainAutoreleasePool();
         std::this_thread::sleep_for(200us);
     }

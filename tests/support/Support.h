@@ -38,7 +38,10 @@ std::set<std::string> namesIn(const std::filesystem::path& folder);
 /// ended it for trying, as it would end a kill at that moment.
 bool endsPastFileSizeLimit(long bytes, const std::function<void()>& job);
 
-/// Runs scheduler frames of 1/60 s until the condition holds; false after `realSeconds`.
+/// Waits in real time until the condition holds, running what other threads hand to the main thread and the
+/// timers of every frame, but moving no game time, so that what lasts a span of it is still there however
+/// long the wait took; false after `realSeconds`. A wait for something that needs game time runs its frames
+/// in the condition.
 bool pumpUntil(const std::function<bool()>& condition, double realSeconds = 20);
 
 }  // namespace support

@@ -74,6 +74,7 @@ Driver::~Driver() {
 }
 
 void Driver::frame() {
+    lastByteTime();
     now_ += kFrame;
     if (now_ - serverNow_ >= 1) syncServerClock();
     // After the clock, which may have made the server answer or push, and before the game sees the time.
@@ -127,14 +128,24 @@ void Driver::awaitSessionEnd() {
 
 bool Driver::awaitArrival(std::chrono::nanoseconds patience, RealClock::time_point since,
                           const std::function<bool()>& hasCome) {
-    size_t received = bytesReceived();
-    for (auto deadline = since + patience; !hasCome();) {
-        // Within a step whose game time is up, the step's patience is the one that counts.
-        if (RealClock::now() >= (giveUpAt_ ? std::min(deadline, *giveUpAt_) : deadline)) return false;
+    while (!hasCome()) {
+        // Within a step whose game time is up, the step's patience counts too.
+        if (RealClock::now() >= std::max(since, lastByteTime()) + patience || isStepOver()) return false;
         std::this_thread::sleep_for(kPause);
-        if (std::exchange(received, bytesReceived()) != received) deadline = RealClock::now() + patience;
     }
     return true;
+}
+
+Driver::RealClock::time_point Driver::lastByteTime() {
+    if (const size_t received = bytesReceived(); received != bytesSeen_) {
+        bytesSeen_ = received;
+        lastByte_ = RealClock::now();
+    }
+    return lastByte_;
+}
+
+bool Driver::isStepOver() {
+    return stepPatience_ && RealClock::now() >= lastByteTime() + *stepPatience_;
 }
 
 size_t Driver::bytesReceived() {
@@ -162,9 +173,9 @@ std::optional<Driver::Outbox> Driver::outbox() {
     // A request is answered as soon as the server reads it, and the request that has just gone may still be
     // on its way.
     std::optional<Outbox> answer = ask();
-    const auto deadline =
-        std::min(RealClock::now() + kPatience, giveUpAt_.value_or(RealClock::time_point::max()));
-    while (answer && !answer->closed && answer->read < socket->bytesSent() && RealClock::now() < deadline) {
+    const auto deadline = RealClock::now() + kPatience;
+    while (answer && !answer->closed && answer->read < socket->bytesSent() && RealClock::now() < deadline &&
+           !isStepOver()) {
         std::this_thread::sleep_for(kPause);
         answer = ask();
     }
@@ -184,23 +195,21 @@ void Driver::wait(float seconds) {
 
 void Driver::until(float seconds, const std::function<std::string()>& whyNot) {
     const double timeUp = now_ + seconds;
-    size_t received = bytesReceived();
-    // Once the game time is up, the step gives up when no byte has come for a while, whatever a frame waits
-    // for meanwhile.
-    giveUpAt_.reset();
+    // Once the game time is up, the step gives up when no byte has come for a while, counted from the last
+    // byte however long a frame has waited since, and whatever a frame waits for meanwhile.
+    stepPatience_.reset();
     for (std::string reason = whyNot(); !reason.empty(); reason = whyNot()) {
         if (now_ > timeUp) {
-            if (!giveUpAt_ || std::exchange(received, bytesReceived()) != received)
-                giveUpAt_ = RealClock::now() + (session_.server() ? kPatience : kPatienceWithOthers);
-            if (RealClock::now() >= *giveUpAt_) {
-                giveUpAt_.reset();
+            stepPatience_ = session_.server() ? kPatience : kPatienceWithOthers;
+            if (isStepOver()) {
+                stepPatience_.reset();
                 throw Failure(reason);
             }
             std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
         }
         frame();
     }
-    giveUpAt_.reset();
+    stepPatience_.reset();
 }
 
 void Driver::skipTime(int64_t seconds) {

@@ -84,6 +84,10 @@ private:
     /// last byte; tells whether it has come.
     bool awaitArrival(std::chrono::nanoseconds patience, RealClock::time_point since,
                       const std::function<bool()>& hasCome);
+    /// When the last byte of the connection came, as near as it has been seen.
+    RealClock::time_point lastByteTime();
+    /// Whether the step's game time is up and no byte has come for its patience.
+    bool isStepOver();
     /// Asks the server, once it has read whatever the game has sent, or has closed the connection; nothing
     /// when the server is not ours.
     std::optional<Outbox> outbox();
@@ -105,8 +109,11 @@ private:
     std::vector<int> sent_;
     std::vector<Subscription> observers_;
     RealClock::time_point lastShown_;
-    /// While a step's game time is up: when it gives up unless a byte comes first.
-    std::optional<RealClock::time_point> giveUpAt_;
+    /// The bytes that the connection had received when that was last looked at, and when they changed.
+    size_t bytesSeen_ = 0;
+    RealClock::time_point lastByte_ = RealClock::now();
+    /// While a step's game time is up: how long after the last byte it gives up.
+    std::optional<std::chrono::nanoseconds> stepPatience_;
 };
 
 }  // namespace autoplay

@@ -163,10 +163,15 @@ void choujiangDlg::drawFrom(const Chest& chest) {
 void choujiangDlg::open(const Chest& chest, chouJiangInfo& result) {
     choujiangInfo = &result;
     if (result.getCost() == 0 && countdownOf(chest)) {
-        if (chest.isCopper()) freeDraws = std::max(0, freeDraws - 1);
-        showFreeDraws();
-        restartCountdown(*countdownOf(chest), chest.secondsBetweenFreeDraws);
-        MainLogic::GetInstance()->*chest.coldTime = chest.secondsBetweenFreeDraws;
+        if (chest.isCopper()) {
+            freeDraws = std::max(0, freeDraws - 1);
+            showFreeDraws();
+        }
+        // The day's last free copper draw leaves nothing to wait for.
+        if (!chest.isCopper() || freeDraws > 0) {
+            restartCountdown(*countdownOf(chest), chest.secondsBetweenFreeDraws);
+            MainLogic::GetInstance()->*chest.coldTime = chest.secondsBetweenFreeDraws;
+        }
     }
     Widget& panel = widget("getHeroPanel");
     panel.setEnabled(true);

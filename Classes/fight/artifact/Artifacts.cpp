@@ -184,7 +184,7 @@ Action* FBZjl::makeFlight(Node& container) {
     for (const float degrees : {5, -10, 10, -10, 10, -10, 5}) {
         steps.insert(steps.end(), {delay(beats(1)), rotateBy(beats(1), degrees)});
     }
-    steps.insert(steps.end(), {delay(beats(5)), fadeOut(beats(7))});
+    steps.insert(steps.end(), {delay(beats(5)), fadeOut(beats(7)), call([this] { clearBursts(); })});
     return spawn({sequence(steps), burstAfter(beats(7)), burstAfter(beats(13)), burstAfter(beats(19))});
 }
 
@@ -193,9 +193,15 @@ Action* FBZjl::burstAfter(float seconds) {
         Sprite* wave =
             owner_->getBattleField()->add(Sprite::create(), bySide({699, 258}, {253, 258}), kFrontZ);
         wave->setScaleX(facing());
-        wave->runAction(sequence({Frames{"ldg", 11}.load()->playOnce(), removeSelf()}));
+        wave->runAction(Frames{"ldg", 11}.load()->playOnce());
+        bursts_.emplace_back(wave);
     };
     return sequence({delay(seconds), call(burst)});
+}
+
+void FBZjl::clearBursts() {
+    for (const auto& wave : bursts_) wave->removeFromParent();
+    bursts_.clear();
 }
 
 Action* FBZjl::createFBHuiGuiHeroAction() {

@@ -78,8 +78,12 @@ private:
     Action* makeFlight(Node& container) override;
     Action* createFBHuiGuiHeroAction() override;
     Action* burstAfter(float seconds);
+    /// Takes the bursts of the launch off the field, as the bell comes back.
+    void clearBursts();
 
     static const Look kLook;
+    /// Each stays on its last frame until the bell comes back.
+    RefVector<Sprite> bursts_;
 };
 
 /// The mirror, which flies up, grows and shines on the foes.

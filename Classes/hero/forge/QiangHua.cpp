@@ -74,6 +74,7 @@ void QiangHua::initView() {
     loadLayout("qianghua.csb");
     followCurrencies(*this, "my_coin_num", "my_yuanbao_num");
     hammer_ = add(AnimationLoad::create("qianghua/qianghua/qianghua.ExportJson"));
+    hammer_->setOnLoaded([this] { OnLoadComplete(); });
 
     const HeroList::Names names{"renwu_bg", "renwu", {}, "duizhang", "shangzhen", "renwu_selected"};
     Widget& column = widget("listPanel_renwu");
@@ -260,7 +261,11 @@ void QiangHua::strengthen(bool oneKey) {
 
 void QiangHua::showOutcome(bool succeeded) {
     refresh();
-    hammer_->whenLoaded([this, succeeded] { playArmature(succeeded); });
+    if (hammer_->isLoaded()) {
+        playArmature(succeeded);
+    } else {
+        (succeeded ? isWaitSuccessResLoad : isWaitFaildResLoad) = true;
+    }
     if (!succeeded) return;
     resetMarks();
     Widget& halo = widget("success_guanghuan");
@@ -280,6 +285,11 @@ void QiangHua::playArmature(bool succeeded) {
     hammer->setOnComplete(
         [this, hammer](const std::string& movement) { onAmiamtionListener(*hammer, movement); });
     hammer->play("ren");
+}
+
+void QiangHua::OnLoadComplete() {
+    if (std::exchange(isWaitSuccessResLoad, false)) playArmature(true);
+    if (std::exchange(isWaitFaildResLoad, false)) playArmature(false);
 }
 
 void QiangHua::onAmiamtionListener(Armature& hammer, const std::string& movement) {

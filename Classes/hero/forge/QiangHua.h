@@ -62,6 +62,8 @@ private:
     void strengthen(bool oneKey);
     void showOutcome(bool succeeded);
     void playArmature(bool succeeded);
+    /// Plays what is owed now that the hammer has loaded.
+    void OnLoadComplete();
     void onAmiamtionListener(Armature& hammer, const std::string& movement);
     void resetMarks();
 
@@ -76,6 +78,9 @@ private:
     Widget* bagCellModel_ = nullptr;
     MyTableView* bagTable_ = nullptr;
     AnimationLoad* hammer_ = nullptr;
+    /// A success or a failure came while the hammer was loading; each is played once, the success first.
+    bool isWaitSuccessResLoad = false;
+    bool isWaitFaildResLoad = false;
     /// Absent until the server has told the cool-down.
     jishiqi* countdown_ = nullptr;
     bool isAllowed_ = true;

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/action/Actions.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Parse.h"
@@ -32,6 +34,23 @@ private:
     Events& events_;
 };
 
+/// Has another thread hand something over as it enters, and waits until that has been done.
+class HandsOverOnEntering : public Layer {
+    CREATABLE(HandsOverOnEntering);
+
+public:
+    explicit HandsOverOnEntering(Events& events) : events_(events) {}
+    void onEnter() override {
+        Layer::onEnter();
+        std::thread([&events = events_] {
+            postToMainThread([&events] { events.push_back("handed on"); });
+        }).join();
+    }
+
+private:
+    Events& events_;
+};
+
 class SceneTest : public support::Stage {
 protected:
     ~SceneTest() override { director().reset(); }
@@ -54,6 +73,15 @@ TEST_F(SceneTest, InAFadeTheNewSceneEntersFirstAndArrivesAfterTheOldHasLeft) {
     scene().addChild(Witness::create("late", events));
     run(0.5f);
     EXPECT_THAT(events, ElementsAre("new enter", "late enter", "late arrived", "old exit", "new arrived"));
+}
+
+// As the reply to a request sent on entering that comes before the frame gets to its network pump.
+TEST_F(SceneTest, WhatAnotherThreadHandsOverWhileAFrameRunsWaitsForTheNextFrame) {
+    director().replaceScene(Scene::with(HandsOverOnEntering::create(events)));
+    run(kFrame);
+    EXPECT_THAT(events, ElementsAre());
+    run(kFrame);
+    EXPECT_THAT(events, ElementsAre("handed on"));
 }
 
 TEST_F(SceneTest, TouchesGoByPriorityThenToTheLatestAndOnlyClaimersHearTheEnd) {
