@@ -18,9 +18,9 @@ namespace autoplay {
 namespace {
 
 /// In game time, as the battles' speed scales it.
-constexpr float kInterval = 0.1f;
+constexpr float kInterval = 0.2f;
 /// What flies past, or fades through, is not there long enough to count.
-constexpr int kLooks = 4;
+constexpr int kLooks = 3;
 /// Points by which two boxes may touch.
 constexpr float kSlack = 1;
 /// Fainter pixels of a picture are its shadow or glow, not the thing shown.
@@ -35,8 +35,11 @@ struct Mark {
     bool isText = false;
     /// In the order of drawing.
     size_t order = 0;
-    /// Where a picture's pixels show.
+    /// A picture's, whose pixels are read only once its whole box meets a text's: `refine` then narrows the
+    /// box to where they show.
+    const Picture* picture = nullptr;
     const Ink* ink = nullptr;
+    std::optional<Rect> clip;
     /// The screen or dialog that it belongs to.
     const Node* screen = nullptr;
     /// The layer that it belongs to: only marks of one layer are set against each other, since a layer
@@ -175,19 +178,17 @@ private:
     }
 
     void add(const Node& node, Rect box, bool isText, const std::optional<Rect>& clip, Owners owners,
-             const Ink* ink = nullptr) {
+             const Picture* picture = nullptr) {
         if (clip) box = box.intersection(*clip);
         if (box.isEmpty()) return;
-        marks.push_back({&node, box, isText, marks.size(), ink, owners.screen, owners.layer});
+        marks.push_back(
+            {&node, box, isText, marks.size(), picture, nullptr, clip, owners.screen, owners.layer});
     }
 
     void mark(const Node& node, int opacity, const std::optional<Rect>& clip, Owners owners) {
         if (opacity <= 0 || isArriving(node)) return;
-        if (const Picture* picture = pictureOf(node)) {
-            const Ink& ink = inkOf(*picture);
-            add(node, node.toWorldTransform().apply(inkBox(node, ink)),
-                isLettering(picture->texture->getFile()), clip, owners, &ink);
-        }
+        if (const Picture* picture = pictureOf(node))
+            add(node, node.getWorldBox(), isLettering(picture->texture->getFile()), clip, owners, picture);
         const auto* widget = dynamic_cast<const Widget*>(&node);
         // A text of nothing but spaces shows nothing.
         if (widget && widget->getText().find_first_not_of(' ') != std::string::npos)
@@ -211,6 +212,14 @@ std::string describe(const Mark& mark) {
     return fmt::format("{} {}{}[{:.0f},{:.0f} {:.0f}x{:.0f}]", mark.isText ? "text" : "picture",
                        nameOf(*mark.node), text.empty() ? " " : " \"" + text + "\" ", mark.box.x, mark.box.y,
                        mark.box.width, mark.box.height);
+}
+
+/// Narrows a picture's box to where its pixels show.
+void refine(Mark& mark) {
+    if (!mark.picture || mark.ink) return;
+    mark.ink = &inkOf(*mark.picture);
+    mark.box = mark.node->toWorldTransform().apply(inkBox(*mark.node, *mark.ink));
+    if (mark.clip) mark.box = mark.box.intersection(*mark.clip);
 }
 
 /// Whether the picture's pixels show anywhere over a part of the screen: a frame or a ring round a text
@@ -238,12 +247,17 @@ bool overlap(const Rect& a, const Rect& b) {
 
 /// How `text` and `other` clash, or nothing: a text over another, or a picture drawn over a text. A text
 /// drawn over a picture is a label on its backdrop.
-std::optional<std::string> clash(const Mark& text, const Mark& other) {
-    if (text.layer != other.layer || text.node == other.node || text.node->isInside(other.node) ||
-        other.node->isInside(text.node) || !overlap(text.box, other.box))
+std::optional<std::string> clash(Mark& text, Mark& other) {
+    if (text.layer != other.layer || text.node == other.node || !overlap(text.box, other.box) ||
+        text.node->isInside(other.node) || other.node->isInside(text.node))
         return std::nullopt;
+    // A text drawn over a picture is a label on its backdrop.
+    if (!other.isText && other.order < text.order) return std::nullopt;
+    refine(text);
+    refine(other);
+    if (!overlap(text.box, other.box)) return std::nullopt;
     if (other.isText) return "runs into";
-    if (other.order > text.order && inks(other, text.box.intersection(other.box))) return "is covered by";
+    if (inks(other, text.box.intersection(other.box))) return "is covered by";
     return std::nullopt;
 }
 
@@ -263,9 +277,9 @@ void OverlapWatch::look() {
     Walk walk(lettering_);
     walk.visit(*scene, 255, std::nullopt, {scene, scene});
     decltype(lasting_) lasting;
-    for (const Mark& text : walk.marks) {
+    for (Mark& text : walk.marks) {
         if (!text.isText) continue;
-        for (const Mark& other : walk.marks) {
+        for (Mark& other : walk.marks) {
             if (other.isText && other.order <= text.order) continue;
             const std::optional<std::string> how = clash(text, other);
             if (!how) continue;
