@@ -27,7 +27,8 @@ def side(prefix, caption, tone, direction):
                   number(f"{prefix}ZhanLiLabel", "0", 10, 0, align="left", fit=68))]
 
 
-mission_name = bitmaptext("guanqiaName", "", CX, BAR_Y - 38, scale=0.85)
+# As high as the VS above it lets it stand, clear of the names of the top row's fighters.
+mission_name = bitmaptext("guanqiaName", "", CX, BAR_Y - 34, scale=0.85)
 mission_name.append(image("", "band 300x32 opacity=0.7 lines=false", z=-1))
 
 layout("fight.csb", field_of_battle(

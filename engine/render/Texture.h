@@ -33,6 +33,8 @@ public:
     ~Texture() override;
 
     Size getSize() const { return {bitmap_.width, bitmap_.height}; }
+    /// The file that it was read from, if any.
+    const std::string& getFile() const { return file_; }
     bool isOpaque() const { return opaque_; }
     /// False samples the nearest pixel.
     void setSmooth(bool smooth);

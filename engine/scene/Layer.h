@@ -79,6 +79,7 @@ public:
     void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
+    bool isInverted() const { return inverted_; }
     /// Counts only the stencil's pixels whose alpha is above this; without it, all of its boxes count.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
 

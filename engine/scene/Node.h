@@ -92,6 +92,9 @@ public:
     /// Whether it is on stage and neither it nor an ancestor is hidden or disabled.
     bool isShown() const;
     virtual bool isDrawn() const { return look_.visible; }
+    /// Whether its descendants are drawn only inside its box, as in a scrolling list.
+    bool isClipping() const { return clipsChildren(); }
+    bool fadesChildren() const { return look_.fadesChildren; }
 
     // The tree. A removed node lives to the end of the frame. Clean-up stops its subtree's timers and
     // actions.

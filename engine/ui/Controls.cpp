@@ -80,6 +80,11 @@ void Button::contentChanged() {
                {fontSize_, Align::Center, VerticalAlign::Center, outline, getSize().width * kTitleShare});
 }
 
+Rect Button::getTextBox() const {
+    const Rect title = title_.getTextBox();
+    return {title.origin() + getSize().center() - title_.getSize().center(), title.size()};
+}
+
 void Button::draw(Renderer& renderer, const Brush& given) {
     Brush brush = given;
     const Vec2 center = getSize().center();

@@ -19,13 +19,13 @@ public:
     void setInsets(Insets insets) { insets_ = insets; }
     /// Keeps the picture's proportions inside a fixed size.
     void setContain(bool contain) { contain_ = contain; }
+    const Picture& getPicture() const { return picture_; }
 
 protected:
     Size contentSize() const override { return picture_.size(); }
     void draw(Renderer& renderer, const Brush& brush) override;
     /// Draws a picture over the widget's box, with the widget's insets.
     void drawPicture(Renderer& renderer, const Picture& picture, const Brush& brush) const;
-    const Picture& getPicture() const { return picture_; }
 
 private:
     std::string pictureName_;
@@ -68,6 +68,7 @@ public:
     bool isHighlighted() const { return highlighted_; }
     void setText(std::string text);
     std::string getText() const override { return text_; }
+    Rect getTextBox() const override;
     void setFontSize(float size);
     void setTextColor(Color color);
 

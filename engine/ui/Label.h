@@ -38,6 +38,7 @@ public:
     void setFitWidth(float width);
     void setAdditive(bool additive) { additive_ = additive; }
     void setSize(Size size) override;
+    Rect getTextBox() const override { return block_.getTextBox(); }
 
 protected:
     void contentChanged() override;

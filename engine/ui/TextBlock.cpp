@@ -46,13 +46,36 @@ void TextBlock::set(std::string_view text, const TextStyle& style, std::optional
                  : Size{std::ceil(widest(lines, fontSize)), height};
 }
 
+namespace {
+
+/// The three alignments leave none, half or all of the spare room before the text.
+template <class Alignment>
+float before(Alignment alignment, float spare) {
+    return spare * static_cast<float>(alignment) / 2;
+}
+
+}  // namespace
+
+Rect TextBlock::getTextBox() const {
+    const float lineHeight = font::lineHeight(style_.fontSize);
+    const float height = static_cast<float>(lines_.size()) * lineHeight;
+    float left = size_.width;
+    float right = 0;
+    for (const auto& line : lines_) {
+        const float width = font::width(line, style_.fontSize);
+        left = std::min(left, before(style_.align, size_.width - width));
+        right = std::max(right, before(style_.align, size_.width - width) + width);
+    }
+    if (right <= left) return {};
+    const float top = size_.height - before(style_.verticalAlign, size_.height - height);
+    return {left, top - height, right - left, height};
+}
+
 void TextBlock::placeGlyphs() {
     glyphs_.clear();
     outlines_.clear();
     const float fontSize = style_.fontSize;
     const float lineHeight = font::lineHeight(fontSize);
-    // The three alignments leave none, half or all of the spare room before the text.
-    const auto before = [](auto alignment, float spare) { return spare * static_cast<int>(alignment) / 2; };
     Vec2 pen{0, size_.height - before(style_.verticalAlign, size_.height - lines_.size() * lineHeight)};
     const auto add = [&](std::vector<font::Glyph>& to, font::Glyph glyph) {
         glyph.box = {glyph.box.origin() + pen, glyph.box.size()};

@@ -30,6 +30,8 @@ public:
     /// In an area the text wraps, and shrinks when it is still too long. An area of height 0 grows downwards.
     void set(std::string_view text, const TextStyle& style, std::optional<Size> area = {});
     Size getSize() const { return size_; }
+    /// Where the letters stand inside the block: its lines, as the alignment places them.
+    Rect getTextBox() const;
     void draw(Renderer& renderer, const Brush& brush);
 
 private:

@@ -34,6 +34,10 @@ void Widget::setSize(Size size) {
     contentChanged();
 }
 
+Rect Widget::getTextBox() const {
+    return getText().empty() ? Rect{} : Rect{{}, getSize()};
+}
+
 void Widget::setSizeFollowsContent(bool follows) {
     sizeFollowsContent_ = follows;
     contentChanged();

@@ -47,6 +47,8 @@ public:
 
     /// The text that the widget shows, if it shows one.
     virtual std::string getText() const { return {}; }
+    /// Where that text stands, in the widget's own space; by default all of the widget.
+    virtual Rect getTextBox() const;
 
     /// The topmost touchable widget of a subtree at a point of the screen. Touch groups inside it are left
     /// out.

@@ -52,8 +52,7 @@ void keepOnly(std::vector<Node*>& nodes, size_t place) {
 void describe(const Node& node, int depth, std::string& lines) {
     if (!node.isDrawn()) return;
     const std::string text = textOf(node);
-    const bool isListed =
-        !node.getName().empty() || !text.empty() || fullClassOf(node).starts_with(kGameNamespace);
+    const bool isListed = !node.getName().empty() || !text.empty() || isGameClass(node);
     if (isListed) {
         const Rect box = node.getWorldBox();
         lines += fmt::format("{:{}}{} {} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", depth, classOf(node),
@@ -99,6 +98,10 @@ Node* findByClass(std::string_view name) {
 std::string classOf(const Node& node) {
     const std::string& name = fullClassOf(node);
     return name.substr(name.rfind(':') + 1);
+}
+
+bool isGameClass(const Node& node) {
+    return fullClassOf(node).starts_with(kGameNamespace);
 }
 
 std::string textOf(const Node& node) {

@@ -14,6 +14,8 @@ std::vector<Node*> findShown(std::string_view path);
 /// The frontmost shown node of a class, or null.
 Node* findByClass(std::string_view name);
 std::string classOf(const Node& node);
+/// Whether the node is of a class of the game's rather than the engine's.
+bool isGameClass(const Node& node);
 /// Empty for a node that shows no text.
 std::string textOf(const Node& node);
 /// Whether the scene, or a dialog or panel around the node, is still coming in.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "tools/autoplay/Finder.h"
+#include "tools/autoplay/Overlaps.h"
 #include "tools/autoplay/Steps.h"
 
 namespace {
@@ -45,12 +46,15 @@ int main(int argc, char** argv) {
     bool split = false;
     std::string script;
     std::string coverage;
+    std::string overlaps;
     commandLine.add_option("--seed", seed, "For the game's, the server's and the monkey's chance");
     commandLine.add_flag("--watch", watch, "Play in a window, in real time");
     commandLine.add_flag("--split", split, "Has the server send every reply and push in small pieces")
         ->envname("TARNO_SPLIT");
     commandLine.add_option("--coverage", coverage,
                            "A file to which the layouts and messages seen are appended");
+    commandLine.add_option("--overlaps", overlaps,
+                           "A file to which the texts found running into others are appended");
     commandLine.add_option("script", script, "A file of steps, or - for standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -66,8 +70,11 @@ int main(int argc, char** argv) {
         if (options.data.empty()) options.data = fresh.path;
         Driver driver(options, seed, watch);
         if (split) driver.splitDelivery();
+        std::optional<OverlapWatch> watch;
+        if (!overlaps.empty()) watch.emplace(files::packagedAssets() / "lettering.txt");
         if (!play(driver, steps)) return EXIT_FAILURE;
         if (!coverage.empty()) driver.writeCoverage(coverage);
+        if (watch) watch->write(overlaps, std::filesystem::path(script).stem().string());
         if (driver.session().server() && !driver.session().server()->stop())
             throw Failure("the server has failed");
     } catch (const Failure& failure) {

@@ -13,6 +13,8 @@ from .manifest import expand
 
 _JPEG_QUALITY = 90
 recipes = {}
+#: The pictures that are nothing but a text, drawn as lettering on a clear ground.
+lettered = set()
 
 
 def recipe(function):
@@ -30,6 +32,7 @@ class Picture:
     w: int
     h: int
     body: str
+    shows_text: bool = False
 
     @property
     def svg(self):
@@ -63,7 +66,8 @@ def _draw(words, parameters):
         raise ContentError(f"unknown recipe '{words[0]}'; there are {', '.join(sorted(recipes))}")
     w, h = int(size[1]), int(size[2] or size[1])
     written = {key: _value(value) for key, value in (word.split("=", 1) for word in words[2:])}
-    return Picture(w, h, recipes[words[0]](w, h, **{**written, **parameters}))
+    given = {**written, **parameters}
+    return Picture(w, h, recipes[words[0]](w, h, **given), shows_text=words[0] == "lettering")
 
 
 def draw(description, **parameters):
@@ -74,6 +78,8 @@ def draw(description, **parameters):
 def picture(path, description, **parameters):
     """Declares a PNG or JPG; the other arguments are those of `draw`."""
     drawn = draw(description, **parameters)
+    if drawn.shows_text:
+        lettered.add(path)
     if path.endswith(".png"):
         return declare(path, drawn.key, lambda target: shutil.copyfile(drawn.render(), target))
     if path.endswith(".jpg"):

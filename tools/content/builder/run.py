@@ -6,7 +6,7 @@ import multiprocessing
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-from . import catalog
+from . import catalog, pictures
 from .cache import digest
 from .sources import Reader
 
@@ -52,6 +52,8 @@ def _update(source, out):
     if sources == sources_before and all((out / path).exists() for path in built):
         return []
     errors = Reader(source).read()
+    # For the test player, which looks for texts that run into each other on screen.
+    catalog.write("lettering.txt", "".join(f"{path}\n" for path in sorted(pictures.lettered)))
     # After a mistake the catalog is incomplete, and tells nothing about what is stale.
     stale = [] if errors else [path for path in built if path not in catalog.outputs]
     for path in stale:
