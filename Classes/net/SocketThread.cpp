@@ -99,14 +99,14 @@ bool ResPonseThread::receiveFrame() {
     MyLog::d("action %d,msgBodyLen %d", header.action, header.bodyLength);
     if (header.bodyLength > FrameHeader::kLargestBody) return false;
 
-    const int length = std::max(header.bodyLength, 0);
-    Bytes body(length, '\0');
-    if (const int count = socket_->Recv(body.data(), length); count < length) {
-        MyLog::d("msgBodyLen  %d readBodyLen %d", length, count);
+    const int dataLength = std::max(header.bodyLength, 0);
+    Bytes body(dataLength, '\0');
+    if (const int count = socket_->Recv(body.data(), dataLength); count < dataLength) {
+        MyLog::d("msgBodyLen  %d readBodyLen %d", dataLength, count);
         return false;
     }
     push(receiveName_, makeRef<SmartMessageData>(header.action, std::move(body)));
-    socket_->noteHandedOn(FrameHeader::kSize + length);
+    socket_->noteHandedOn(FrameHeader::kSize + dataLength);
     return true;
 }
 

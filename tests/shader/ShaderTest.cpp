@@ -81,6 +81,19 @@ TEST_F(ShaderSprites, TheOtherTwoShaderFilesDraw) {
     expectPixel(50, Color::mix(kOrange, colors::kWhite, 0.6f));
 }
 
+TEST_F(ShaderSprites, ALoadBarShowsTheWholePartOfTheValue) {
+    LoadingBar* bar = scene().add(LoadingBar::create());
+    bar->setPercent(25);
+    auto* fill = KavLoadBarTo::create(0.2f, 75.f);
+    fill->start(*bar);
+    std::vector<int> seen;
+    for (const float step : {0.f, 0.05f, 0.05f, 0.1f}) {
+        fill->advance(*bar, step);
+        seen.push_back(bar->getPercent());
+    }
+    EXPECT_EQ(seen, (std::vector{25, 37, 50, 75}));
+}
+
 TEST_F(ShaderSprites, ACopiedActionStartsFromItsOwnBar) {
     auto* fill = KavLoadBarTo::create(1.f, 75.f);
     LoadingBar* low = scene().add(LoadingBar::create());
