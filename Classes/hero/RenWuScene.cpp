@@ -199,12 +199,15 @@ void RenWuScene::openItem(Item& item, bool worn) {
     } else {
         popup = ItemDetailDialog::create(&item, &selectedHero(), worn, true);
     }
-    add(popup)->setItemOperaCallback([this, worn](Item& shown, ItemOperation operation, int value) {
-        itemOperaCallback(shown, worn, operation, value);
-    });
+    const QiangHua::Tab tag_qh_BeibaoOrHero = worn ? QiangHua::Tab::Hero : QiangHua::Tab::Bag;
+    add(popup)->setItemOperaCallback(
+        [this, tag_qh_BeibaoOrHero](Item& shown, ItemOperation operation, int value) {
+            itemOperaCallback(shown, tag_qh_BeibaoOrHero, operation, value);
+        });
 }
 
-void RenWuScene::itemOperaCallback(Item& item, bool worn, ItemOperation operation, int value) {
+void RenWuScene::itemOperaCallback(Item& item, QiangHua::Tab tag_qh_BeibaoOrHero, ItemOperation operation,
+                                   int value) {
     switch (operation) {
         case ItemOperation::Sold:
             return addChild(HintDialog::create(textOf(Text::SoldTitle), UIUtils::getSellItemHinit(value)));
@@ -213,9 +216,8 @@ void RenWuScene::itemOperaCallback(Item& item, bool worn, ItemOperation operatio
             return scheduleOnce("guide", 0, [this] { showGuide(); });
         case ItemOperation::Unequipped: return;
         case ItemOperation::Strengthen:
-            return goTo(QiangHua::scene(QiangHua::From::Heroes,
-                                        worn ? QiangHua::Tab::Hero : QiangHua::Tab::Bag, selectedHero(),
-                                        item.getKey()));
+            return goTo(
+                QiangHua::scene(QiangHua::From::Heroes, tag_qh_BeibaoOrHero, selectedHero(), item.getKey()));
         case ItemOperation::Use: return addChild(jingyandanLayer::create(&item));
     }
 }

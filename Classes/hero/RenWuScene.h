@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hero/bag/ItemPopups.h"
+#include "hero/forge/QiangHua.h"
 #include "user/UserManager.h"
 
 namespace tarno {
@@ -18,10 +19,10 @@ public:
     explicit RenWuScene(HeroInfo* hero) : firstHero_(hero) {}
 
     void onEnterTransitionDidFinish() override;
-    void onFunctionComplete(UserInfo* user, ResponseResult* result) override;
-    Node* getCustomGuideUI(Guide* step) override;
     void onGuideStart(Guide* step) override;
     void onGuideFinish(Guide* step) override;
+    Node* getCustomGuideUI(Guide* step) override;
+    void onFunctionComplete(UserInfo* user, ResponseResult* result) override;
 
     /// The caption and the figure of a change in fighting power, centred together.
     static Node* makeZhanLiChangeHintNode(int delta);
@@ -43,7 +44,8 @@ private:
     void openWorn(int slot);
     void openBagSlot(int index);
     void openItem(Item& item, bool worn);
-    void itemOperaCallback(Item& item, bool worn, ItemOperation operation, int value);
+    /// `tag_qh_BeibaoOrHero` tells the strengthening screen whether the item was worn or lay in the bag.
+    void itemOperaCallback(Item& item, QiangHua::Tab tag_qh_BeibaoOrHero, ItemOperation operation, int value);
     void skillUpgradeCallback();
     void offerSlots(int total);
     void equipBest();
