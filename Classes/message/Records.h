@@ -45,16 +45,12 @@ template <class Entry>
 class ListPageBean : public Ref {
     CREATABLE(ListPageBean);
     PROPERTY(int, TotalNum);
+    PROPERTY(RefVector<Entry>, ListDataArr);
 
 public:
-    const RefVector<Entry>& getListDataArr() const { return entries_; }
-    RefVector<Entry>& getListDataArr() { return entries_; }
-    void setListDataArr(RefVector<Entry> entries) { entries_ = std::move(entries); }
-    int getCurrDataNum() const { return static_cast<int>(entries_.size()); }
+    RefVector<Entry>& getListDataArr() { return mListDataArr; }
+    int getCurrDataNum() const { return static_cast<int>(mListDataArr.size()); }
     bool isGetAllData() const { return getCurrDataNum() >= mTotalNum; }
-
-private:
-    RefVector<Entry> entries_;
 };
 
 /// What every list shows of another player.

@@ -1,7 +1,6 @@
 #include "social/friends/FriendScene.h"
 
 #include "kit/Screen.h"
-#include "message/FriendMessages.h"
 #include "res/FeatureRes.h"
 
 namespace tarno {
@@ -35,12 +34,18 @@ void FriendScene::onEnterTransitionDidFinish() {
 }
 
 void FriendScene::requestList(int tab) {
-    const auto show = [this, tab](auto& reply) { refreshData(tab, *reply.getListPage()); };
     if (tab == kFriends) {
-        request(ServerMessageSender::sendGetFriendListMessage).then<GetFriendListReceiveInfo>(show);
+        request(ServerMessageSender::sendGetFriendListMessage)
+            .then<GetFriendListReceiveInfo>([this](auto& reply) { refreshDJData(*reply.getListPage()); });
     } else {
-        request(ServerMessageSender::sendGetFriendApplyListMessage).then<GetFriendApplyListReceiveInfo>(show);
+        request(ServerMessageSender::sendGetFriendApplyListMessage)
+            .then<GetFriendApplyListReceiveInfo>(
+                [this](auto& reply) { refreshZLData(*reply.getListPage()); });
     }
+}
+
+FriendBean* FriendScene::findFriendBeanByUserId(int userId) const {
+    return static_cast<FriendBean*>(findByUserId(kFriends, userId));
 }
 
 void FriendScene::tabShown(int tab) {
@@ -76,8 +81,8 @@ void FriendScene::requestRemoval(void (*sender)(SocketConnect*, int), int tab, i
 void FriendScene::giveStamina(int userId) {
     request(ServerMessageSender::sendFriendGiveTiliMessage, userId)
         .then<SimpleReceiveInfo>([this](auto& reply) {
-            if (PlayerBean* given = findByUserId(kFriends, reply.getValue()))
-                static_cast<FriendBean*>(given)->setIsGiveTiliFlag(kGivenToday);
+            if (FriendBean* given = findFriendBeanByUserId(reply.getValue()))
+                given->setIsGiveTiliFlag(kGivenToday);
             refreshListView(kFriends, true);
         });
 }

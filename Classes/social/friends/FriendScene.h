@@ -1,5 +1,6 @@
 #pragma once
 
+#include "message/FriendMessages.h"
 #include "social/PlayerListScreen.h"
 
 namespace tarno {
@@ -18,6 +19,10 @@ private:
     void initView() override;
     void initPopupPanel();
     void requestList(int tab) override;
+    void refreshDJData(const ListPageBean<FriendBean>& page) { refreshData(kFriends, page); }
+    void refreshZLData(const ListPageBean<FriendApplyBean>& page) { refreshData(kApplications, page); }
+    /// Null when the player is no friend on show.
+    FriendBean* findFriendBeanByUserId(int userId) const;
     void fillRow(Widget& row, PlayerBean& player, int tab) override;
     void tabShown(int tab) override;
 
